@@ -1,0 +1,19 @@
+#include "host/gui/environment.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace host {
+
+Environment environment() {
+    Environment env;
+    if (qGuiApp != nullptr) {
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            env.screenWidth = screen->geometry().width();
+            env.screenHeight = screen->geometry().height();
+        }
+    }
+    return env;
+}
+
+}  // namespace host

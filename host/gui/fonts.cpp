@@ -1,0 +1,28 @@
+#include "host/gui/fonts.h"
+
+#include <QStringList>
+
+namespace host {
+
+QFont hostFont(int points, const QString& face, int charset, int weight) {
+    QFont font;
+    QStringList families{face};
+    if (face == u"宋体") {
+        families << QStringLiteral("SimSun") << QStringLiteral("NSimSun")
+                 << QStringLiteral("Noto Serif CJK SC") << QStringLiteral("AR PL UMing CN")
+                 << QStringLiteral("Noto Sans CJK SC");
+    } else if (charset == kCharsetGb2312) {
+        families << QStringLiteral("Noto Sans CJK SC") << QStringLiteral("Noto Serif CJK SC");
+    } else {
+        families << QStringLiteral("Liberation Sans") << QStringLiteral("DejaVu Sans");
+        // GB2312 text in an ANSI font still needs a CJK face to fall back to.
+        families << QStringLiteral("Noto Sans CJK SC");
+    }
+    font.setFamilies(families);
+    font.setPointSize(points);
+    font.setWeight(weight >= 700 ? QFont::Bold : QFont::Normal);
+    font.setStyleStrategy(QFont::PreferDefault);
+    return font;
+}
+
+}  // namespace host

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+namespace host {
+
+inline constexpr int kCharsetAnsi = 0;
+inline constexpr int kCharsetGb2312 = 134;
+
+// A font as the layout tables give it: point size, face name, character
+// set and weight. "宋体" falls back to the installed CJK serif faces.
+QFont hostFont(int points, const QString& face, int charset = kCharsetGb2312, int weight = 400);
+
+}  // namespace host

@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the build needs that are missing.
+#   tools/install-deps.sh run     what building and running the program needs
+#   tools/install-deps.sh test    also the test and benchmark libraries
+set -euo pipefail
+
+packages=(cmake make g++ pkg-config qt6-base-dev libgl-dev libqt6sql6-odbc
+          unixodbc unixodbc-dev odbcinst libsqliteodbc sqlite3 libsqlite3-dev
+          libgmp-dev fonts-noto-cjk)
+if [[ "${1:-run}" == test ]]; then
+    packages+=(googletest libgtest-dev libgmock-dev libbenchmark-dev python3)
+fi
+
+missing=()
+for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+[[ ${#missing[@]} -eq 0 ]] && exit 0
+
+sudo=()
+if [[ $(id -u) -ne 0 ]]; then
+    command -v sudo >/dev/null || { echo "Missing packages: ${missing[*]} (run as root or install sudo)" >&2; exit 1; }
+    sudo=(sudo)
+fi
+echo "Installing: ${missing[*]}"
+"${sudo[@]}" apt-get update -qq
+DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

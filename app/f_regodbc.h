@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QString>
+
+// (Re)writes the user data source "lumodata" pointing at
+// gs_app_path + "/lumodata.dll"; returns 1.
+int f_regodbc(const QString& gs_app_path);

@@ -17,13 +17,15 @@ public:
     Transaction& operator=(const Transaction&) = delete;
 
     // Settings made before connect().
-    QString dbms;                 // "ODBC"
-    QString connectString;        // the ODBC connection string, e.g. DSN=lumodata;UID={admin};PWD={...}
+    QString dbms;           // "ODBC"
+    QString connectString;  // the ODBC connection string, e.g. DSN=lumodata;UID={admin};PWD={...}
     bool autocommit = false;
 
     // Opens the connection; returns and records the result code.
     int connect();
     bool isConnected() const;
+    // Closes the connection, giving up what was not committed.
+    void disconnect();
 
     int sqlcode() const { return sqlcode_; }
     int sqldbcode() const { return sqldbcode_; }
@@ -46,7 +48,12 @@ public:
 
     QSqlDatabase database() const;
 
+    // The connection's unique name in Qt's list of connections.
+    const QString& connectionName() const { return connectionName_; }
+
 private:
+    int endTransaction(bool keepChanges);
+
     QString connectionName_;
     int sqlcode_ = 0;
     int sqldbcode_ = 0;

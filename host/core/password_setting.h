@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+namespace host {
+
+// The program's settings file, lumo/lumo.conf under the user's
+// configuration folder (XDG_CONFIG_HOME, else ~/.config).
+QString settingsFilePath();
+
+// The database password from the settings file. When the file does not
+// exist it is created, readable and writable by its owner only, holding
+// defaultValue; an existing file is never rewritten (a file missing the
+// value gives defaultValue), only its permissions narrowed to the owner.
+// The value is a secret: nothing here shows, prints or logs it.
+QString databasePassword(const QString& defaultValue);
+
+}  // namespace host

@@ -144,10 +144,26 @@ std::optional<Decimal> Decimal::divide(const Decimal& dividend, const Decimal& d
     return fromRational(dividend.value_ / divisor.value_);
 }
 
+std::optional<Decimal> Decimal::remainder(const Decimal& dividend, const Decimal& divisor) {
+    if (divisor.isZero()) {
+        return std::nullopt;
+    }
+    const mpq_class ratio = dividend.value_ / divisor.value_;
+    mpz_class whole;
+    mpz_tdiv_q(whole.get_mpz_t(), ratio.get_num_mpz_t(), ratio.get_den_mpz_t());
+    return Decimal(mpq_class(dividend.value_ - divisor.value_ * mpq_class(whole)));
+}
+
 Decimal Decimal::operator-() const { return Decimal(mpq_class(-value_)); }
-Decimal operator+(const Decimal& a, const Decimal& b) { return Decimal(mpq_class(a.value_ + b.value_)); }
-Decimal operator-(const Decimal& a, const Decimal& b) { return Decimal(mpq_class(a.value_ - b.value_)); }
-Decimal operator*(const Decimal& a, const Decimal& b) { return Decimal(mpq_class(a.value_ * b.value_)); }
+Decimal operator+(const Decimal& a, const Decimal& b) {
+    return Decimal(mpq_class(a.value_ + b.value_));
+}
+Decimal operator-(const Decimal& a, const Decimal& b) {
+    return Decimal(mpq_class(a.value_ - b.value_));
+}
+Decimal operator*(const Decimal& a, const Decimal& b) {
+    return Decimal(mpq_class(a.value_ * b.value_));
+}
 
 std::strong_ordering operator<=>(const Decimal& a, const Decimal& b) {
     const int c = cmp(a.value_, b.value_);

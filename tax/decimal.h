@@ -34,6 +34,10 @@ public:
     // No value when the divisor is zero.
     static std::optional<Decimal> divide(const Decimal& dividend, const Decimal& divisor);
 
+    // dividend - divisor * trunc(dividend / divisor), exact, with the sign
+    // of the dividend. No value when the divisor is zero.
+    static std::optional<Decimal> remainder(const Decimal& dividend, const Decimal& divisor);
+
     Decimal operator-() const;
     friend Decimal operator+(const Decimal& a, const Decimal& b);
     friend Decimal operator-(const Decimal& a, const Decimal& b);

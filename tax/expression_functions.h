@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <variant>
+
+#include "tax/decimal.h"
+#include "tax/expression_result.h"
+
+namespace tax {
+
+// The functions an expression may call, by their index in one table.
+struct ExpressionFunction {
+    std::string_view name;  // upper case; names match in any letter case
+    std::size_t minArguments;
+    std::size_t maxArguments;
+};
+
+// The index of the function of that name, in any letter case.
+std::optional<std::size_t> findExpressionFunction(std::string_view name);
+const ExpressionFunction& expressionFunction(std::size_t index);
+
+// The function's value for arguments whose count it accepts, or why it has none.
+std::variant<Decimal, ExpressionErrorKind> callExpressionFunction(
+    std::size_t index, std::span<const Decimal> arguments);
+
+}  // namespace tax

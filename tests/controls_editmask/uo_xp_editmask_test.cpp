@@ -1,0 +1,250 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWidget>
+
+#include "controls/uo_xp_editmask.h"
+#include "host/core/units.h"
+#include "host/gui/colors.h"
+
+namespace {
+
+const QColor kFrame(127, 157, 185);
+const QColor kBeige(240, 232, 216);
+const QColor kGreyText(161, 161, 146);
+
+// One edit mask on a shown window, as a host window places it.
+class EditMask : public ::testing::Test {
+protected:
+    uo_xp_editmask& make(const XpEditMaskDesign& design = {}) {
+        mask_ = new uo_xp_editmask(design, &window_);
+        window_.resize(400, 200);
+        window_.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window_));
+        return *mask_;
+    }
+    MaskedEdit& em(uo_xp_editmask& mask) {
+        return *mask.findChild<MaskedEdit*>(QStringLiteral("em_1"));
+    }
+
+    QWidget window_;
+    uo_xp_editmask* mask_ = nullptr;
+};
+
+TEST_F(EditMask, ANewInstanceIsWhiteWithTwelvePointSongTiAndItsTag) {
+    XpEditMaskDesign design;
+    design.tag = QStringLiteral("1234.5");
+    uo_xp_editmask& mask = make(design);
+    EXPECT_EQ(mask.backgroundcolor, host::rgb(255, 255, 255));
+    EXPECT_EQ(mask.fontsize, 12);
+    EXPECT_EQ(em(mask).font().pointSize(), 12);
+    EXPECT_EQ(em(mask).font().families().value(0), QStringLiteral("宋体"));
+    EXPECT_EQ(mask.of_text(), QStringLiteral("1,234.50"));
+    EXPECT_EQ(make().of_text(), QString());  // no tag: empty
+}
+
+// Where of_paint puts the frame and the field, in pixels, for the design
+// size and the sizes the calculator uses.
+TEST_F(EditMask, FitsFrameAndFieldToItsSize) {
+    const struct { int w, h; } sizes[] = {{613, 100}, {645, 92}, {974, 92}};
+    for (const auto& s : sizes) {
+        XpEditMaskDesign design;
+        design.width = s.w;
+        design.height = s.h;
+        uo_xp_editmask& mask = make(design);
+        const QRect field(host::unitsToPixelsX(15), host::unitsToPixelsY(20),
+                          host::unitsToPixelsX(s.w - 20), host::unitsToPixelsY(s.h - 30));
+        EXPECT_EQ(em(mask).geometry(), field) << s.w << "x" << s.h;
+
+        const QImage image = mask.grab().toImage();
+        const int right = host::unitsToPixelsX(s.w - 4);
+        const int bottom = host::unitsToPixelsY(s.h - 4);
+        const int midY = bottom / 2;
+        const int midX = right / 2;
+        EXPECT_EQ(image.pixelColor(0, midY), kFrame);
+        EXPECT_EQ(image.pixelColor(right, midY), kFrame);
+        EXPECT_EQ(image.pixelColor(midX, 0), kFrame);
+        EXPECT_EQ(image.pixelColor(midX, bottom), kFrame);
+        EXPECT_EQ(image.pixelColor(1, midY), Qt::white);  // background inside the frame
+        delete mask_;
+    }
+    const XpEditMaskDesign design;
+    EXPECT_EQ(em(make(design)).geometry(), QRect(3, 5, 130, 18));  // 613 x 100: (15,20) 593 x 70
+}
+
+TEST_F(EditMask, DisabledIsGreyOnBeigeAndReadOnlyThenBackAgain) {
+    uo_xp_editmask& mask = make();
+    mask.of_backcolor(host::rgb(200, 220, 240));
+    mask.of_text(QStringLiteral("8"));
+    const auto background = [&] { return mask.grab().toImage().pixelColor(1, 10); };
+    const auto fieldBase = [&] { return em(mask).grab().toImage().pixelColor(1, 1); };
+
+    mask.of_enabled(false);
+    EXPECT_FALSE(mask.of_enabled());
+    EXPECT_TRUE(mask.of_readonly());
+    EXPECT_EQ(background(), kBeige);
+    EXPECT_EQ(fieldBase(), kBeige);
+    EXPECT_EQ(em(mask).palette().color(QPalette::Disabled, QPalette::Text), kGreyText);
+    EXPECT_EQ(mask.backgroundcolor, host::rgb(200, 220, 240));
+
+    mask.of_enabled(true);
+    EXPECT_TRUE(mask.of_enabled());
+    EXPECT_FALSE(mask.of_readonly());
+    EXPECT_EQ(background(), QColor(200, 220, 240));
+    EXPECT_EQ(fieldBase(), QColor(200, 220, 240));
+    EXPECT_EQ(em(mask).palette().color(QPalette::Active, QPalette::Text), QColor(Qt::black));
+
+    mask.of_readonly(true);
+    EXPECT_EQ(background(), kBeige);
+    EXPECT_EQ(mask.backgroundcolor, host::rgb(200, 220, 240));
+    mask.of_readonly(false);
+    EXPECT_EQ(background(), QColor(200, 220, 240));
+}
+
+TEST_F(EditMask, BlackCannotBeChosenAsTheBackground) {
+    XpEditMaskDesign design;
+    design.backgroundcolor = 0;
+    uo_xp_editmask& mask = make(design);
+    mask.backgroundcolor = 0;
+    mask.of_paint();
+    EXPECT_EQ(mask.backgroundcolor, host::rgb(255, 255, 255));
+}
+
+// Real key presses into the inner field; the text shown after Enter.
+TEST_F(EditMask, TypingTakesOnlyWhatTheMaskHolds) {
+    const struct {
+        const char* mask;
+        const char* keys;
+        const char* typed;
+        const char* committed;
+    } cases[] = {
+        {"############,###.00", "12a3.456-", "123.45", "123.45"},
+        {"############,###.00", "-1234.5", "-1234.5", "-1,234.50"},
+        {"############,###.00", "1.2.3,x ", "1.23", "1.23"},
+        {"#####0", "1234567", "123456", "123456"},
+        {"#####0", "12.5", "125", "125"},
+        {"#####0", "-20", "-20", "-20"},
+    };
+    uo_xp_editmask& mask = make();
+    QSignalSpy modified(&mask, &uo_xp_editmask::ue_modified);
+    for (const auto& c : cases) {
+        ASSERT_EQ(mask.of_setmask(uo_xp_editmask::MaskDataType::Numeric, QString::fromUtf8(c.mask)),
+                  1);
+        mask.of_setfocus();
+        modified.clear();
+        QTest::keyClicks(&em(mask), QString::fromUtf8(c.keys));
+        EXPECT_EQ(mask.of_text(), QString::fromUtf8(c.typed)) << c.keys;
+        QTest::keyClick(&em(mask), Qt::Key_Return);
+        EXPECT_EQ(mask.of_text(), QString::fromUtf8(c.committed)) << c.keys;
+        EXPECT_EQ(modified.count(), 1) << c.keys;
+    }
+}
+
+TEST_F(EditMask, AValueWiderThanTheMaskStaysWholeAndEditable) {
+    uo_xp_editmask& mask = make();
+    mask.of_text(QStringLiteral("12345678901234567"));
+    EXPECT_EQ(mask.of_text(), QStringLiteral("12,345,678,901,234,567.00"));
+    mask.of_setfocus();
+    em(mask).end(false);
+    QTest::keyClick(&em(mask), Qt::Key_Backspace);
+    QTest::keyClick(&em(mask), Qt::Key_Backspace);
+    QTest::keyClick(&em(mask), Qt::Key_Backspace);
+    QTest::keyClick(&em(mask), Qt::Key_Backspace);
+    QTest::keyClick(&em(mask), Qt::Key_Return);
+    EXPECT_EQ(mask.of_text(), QStringLiteral("1,234,567,890,123,456.00"));
+}
+
+TEST_F(EditMask, SetMaskEmptiesTheFieldWhateverTheResult) {
+    uo_xp_editmask& mask = make();
+    using Type = uo_xp_editmask::MaskDataType;
+    const struct {
+        Type type;
+        const char* mask;
+        int result;
+    } cases[] = {{Type::Numeric, "#####0", 1},
+                 {Type::Decimal, "###,##0.00", 1},
+                 {Type::Numeric, "not a mask", -1},
+                 {Type::String, "!!!!", -1}};
+    for (const auto& c : cases) {
+        mask.of_text(QStringLiteral("42"));
+        EXPECT_EQ(mask.of_setmask(c.type, QString::fromUtf8(c.mask)), c.result) << c.mask;
+        EXPECT_EQ(mask.of_text(), QString()) << c.mask;
+    }
+    mask.of_text(QStringLiteral("1234.5"));  // the refused masks left the last good one
+    EXPECT_EQ(mask.of_text(), QStringLiteral("1,234.50"));
+}
+
+TEST_F(EditMask, FocusEventsAndAutoSelect) {
+    for (const bool autoselect : {false, true}) {
+        uo_xp_editmask& mask = make();
+        QWidget other(&window_);
+        other.setFocusPolicy(Qt::StrongFocus);
+        other.show();
+        other.setFocus();
+        mask.of_text(QStringLiteral("1234.5"));
+        mask.of_autoselect(autoselect);
+        QSignalSpy got(&mask, &uo_xp_editmask::ue_getfocus);
+        QSignalSpy lost(&mask, &uo_xp_editmask::ue_losefocus);
+        bool focusDuringEvent = true;
+        QObject::connect(&mask, &uo_xp_editmask::ue_getfocus,
+                         [&] { focusDuringEvent = mask.bl_focus; });
+
+        mask.of_setfocus();
+        EXPECT_EQ(got.count(), 1);
+        EXPECT_FALSE(focusDuringEvent);  // bl_focus is set after the event
+        EXPECT_TRUE(mask.bl_focus);
+        EXPECT_EQ(em(mask).selectedText(), autoselect ? QStringLiteral("1,234.50") : QString());
+
+        other.setFocus();
+        EXPECT_EQ(lost.count(), 1);
+        EXPECT_FALSE(mask.bl_focus);
+        delete mask_;
+    }
+}
+
+TEST_F(EditMask, AClickOnTheFrameFocusesTheFieldAndKeysAreForwarded) {
+    uo_xp_editmask& mask = make();
+    QSignalSpy down(&mask, &uo_xp_editmask::ue_lbuttondown);
+    QSignalSpy keyup(&mask, &uo_xp_editmask::ue_keyup);
+    QTest::mouseClick(&mask, Qt::LeftButton, Qt::NoModifier, QPoint(1, 2));
+    ASSERT_EQ(down.count(), 1);
+    EXPECT_EQ(down.at(0).at(1).toInt(), host::pixelsToUnitsX(1));
+    EXPECT_EQ(down.at(0).at(2).toInt(), host::pixelsToUnitsY(2));
+    EXPECT_TRUE(em(mask).hasFocus());
+    QTest::keyClick(&em(mask), Qt::Key_5);
+    EXPECT_EQ(keyup.count(), 1);
+
+    mask.of_text(QStringLiteral("1234.5"));
+    mask.of_selecttext(3, 3);  // 1-based start, length
+    EXPECT_EQ(em(mask).selectedText(), QStringLiteral("234"));
+    mask.of_align(Qt::AlignRight);
+    EXPECT_TRUE(em(mask).alignment() & Qt::AlignRight);
+}
+
+// Pictures to look at: ${build}/gallery/editmask_*.png.
+TEST_F(EditMask, WritesGalleryPictures) {
+    const QString dir = QStringLiteral(LUMO_BINARY_DIR "/gallery");
+    ASSERT_TRUE(QDir().mkpath(dir));
+    XpEditMaskDesign design;
+    design.width = 974;
+    design.height = 92;
+    design.tag = QStringLiteral("1234567.5");
+    uo_xp_editmask& mask = make(design);
+    for (const bool enabled : {true, false}) {
+        mask.of_enabled(enabled);
+        const QString stem = dir + (enabled ? QStringLiteral("/editmask_enabled")
+                                            : QStringLiteral("/editmask_disabled"));
+        EXPECT_TRUE(mask.grab().toImage().save(stem + QStringLiteral(".png")));
+        // The same drawn at 200 %, as on a high-density screen.
+        QImage doubled(mask.size() * 2, QImage::Format_ARGB32);
+        doubled.setDevicePixelRatio(2);
+        mask.render(&doubled);
+        EXPECT_TRUE(doubled.save(stem + QStringLiteral("@2x.png")));
+    }
+}
+
+}  // namespace

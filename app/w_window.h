@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QDialog>
+
+// The program's base window: a plain, resizable window with minimise and
+// maximise boxes, the button-face background, centred on the screen when it
+// first opens. Descendants override what they need in their constructors.
+class w_window : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit w_window(QWidget* parent = nullptr);
+    ~w_window() override;
+
+    // Outer size in layout units, as the window designs give it.
+    static constexpr int kWidthUnits = 3104;
+    static constexpr int kHeightUnits = 2168;
+
+protected:
+    // Sets the window's outer size in layout units (frame included).
+    void setLayoutSize(int widthUnits, int heightUnits, bool resizable);
+    void showEvent(QShowEvent* event) override;
+
+private:
+    bool centred_ = false;
+};

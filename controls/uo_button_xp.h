@@ -1,21 +1,24 @@
 #pragma once
 
 #include <QFont>
+#include <QImage>
 #include <QString>
 #include <QWidget>
 #include <cstdint>
+
+#include "controls/xp_button_face.h"
 
 // Design-time properties of an XP button, as a window's layout table
 // gives them; the button reads them once, when it is constructed.
 struct XpButtonDesign {
     QString text = QStringLiteral("none");
-    QString tag;            // tooltip text
-    bool isDefault = false; // the window's default button
+    QString tag;             // tooltip text
+    bool isDefault = false;  // the window's default button
     bool enabled = true;
-    int tooltiptype = 1;    // 0 none, 1 standard, 2 balloon
+    int tooltiptype = 1;  // 0 none, 1 standard, 2 balloon
     bool havefocusrect = false;
-    QString picname;        // "*.ico", "*.bmp" or a stock name with "!"
-    int picsize = 16;       // pixels
+    QString picname;   // "*.ico", "*.bmp" or a stock name with "!"
+    int picsize = 16;  // pixels
 };
 
 // The program's XP-look push button: a custom-painted widget (not a Qt
@@ -37,8 +40,58 @@ public:
     // handler directly.
     void triggerClicked();
 
+    // The face the next paint shows.
+    xpface::Look look() const;
+    bool isDefault() const { return ib_default; }
+
 Q_SIGNALS:
     void clicked();
 
-    // (The implementation adds its private state and handlers.)
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void ue_lbuttonup();
+    void pointerOutside();
+    void postClicked();
+    void of_init_draw();
+    void of_destroyrc();
+    void of_drawxpstyle(QPainter& p);
+    void of_drawicoandtxt(QPainter& p);
+    void of_drawfocusrect(QPainter& p);
+
+    // Emulated mouse capture: at most one button of the process holds it.
+    bool hasCapture() const;
+    void setCapture();
+    void releaseCapture();
+
+    QString is_text;
+    bool ib_default = false;
+    bool havefocusrect = false;
+    QString picname;
+    int picsize = 16;
+    int tooltiptype = 1;
+
+    bool ib_pushdown = false;
+    bool ib_captured = false;
+    QImage il_pic;  // the loaded picture at its own size; null = none
+    tagrect winrect;
+    std::uint32_t il_set_text_color = 1;  // RGB(1, 0, 0)
+    QString is_winvison = QStringLiteral("NT");
+    int ii_pbversion = 0;
+
+    // Space and Enter while held, as GetKeyState would report them.
+    bool spaceDown_ = false;
+    bool enterDown_ = false;
 };

@@ -1,19 +1,68 @@
 #pragma once
 
-#include <QDialog>
+#include <QString>
+#include <optional>
+
+#include "app/w_window.h"
 
 namespace host {
 class Transaction;
 }
+class DataGrid;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class uo_button_xp;
 
 // The modal tax-table maintenance window, "个人所得税税率表". The opener
 // calls exec() and waits until it is closed.
-class w_gz_wh_slb : public QDialog {
+class w_gz_wh_slb : public w_window {
     Q_OBJECT
 
 public:
     explicit w_gz_wh_slb(host::Transaction& sqlca, QWidget* parent = nullptr);
     ~w_gz_wh_slb() override;
 
-    // (The implementation adds its controls, events and functions.)
+    // Retrieves the table and shows the base; runs when the window first
+    // shows, and may be called before that.
+    void open();
+    // Appends an empty row with the cursor in its first cell.
+    void ue_add();
+    // Asks, deletes the current row and saves at once.
+    void ue_del();
+    // Writes the base into every row and saves: 1 saved, -1 refused or failed.
+    int ue_update();
+    // Offers to save pending changes; false keeps the window open.
+    bool closequery();
+
+    // The base as sle_1 holds it: a whole, non-negative number of yuan.
+    static std::optional<long> baseValue(const QString& text);
+
+    DataGrid& grid() const { return *dw_1; }
+
+public Q_SLOTS:
+    void reject() override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void createControls();
+    void dw_1_ue_enter();
+    bool saveCommitted(int updateResult);
+
+    host::Transaction& sqlca_;
+    bool opened_ = false;
+    uo_button_xp* cb_1 = nullptr;
+    uo_button_xp* cb_2 = nullptr;
+    uo_button_xp* cb_3 = nullptr;
+    uo_button_xp* cb_4 = nullptr;
+    QLabel* st_1 = nullptr;
+    QLabel* st_2 = nullptr;
+    QLabel* st_3 = nullptr;
+    DataGrid* dw_1 = nullptr;
+    QFrame* r_1 = nullptr;
+    QLineEdit* sle_1 = nullptr;
 };

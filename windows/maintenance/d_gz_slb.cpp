@@ -1,0 +1,159 @@
+#include "windows/maintenance/d_gz_slb.h"
+
+#include <charconv>
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include "tax/decimal.h"
+
+namespace d_gz_slb {
+namespace {
+
+constexpr int kAmountFractionDigits = 4;
+
+const Column& columnAt(int column) { return kColumns.at(static_cast<std::size_t>(column)); }
+
+// A numeral that may carry an exponent ("1e+06", "2.5E-3") as a plain one.
+std::optional<tax::Decimal> parseNumeral(std::string_view text) {
+    const std::size_t e = text.find_first_of("eE");
+    std::string_view mantissa = text.substr(0, e);
+    if (!mantissa.empty() && mantissa.front() == '+') {
+        mantissa.remove_prefix(1);
+    }
+    std::optional<tax::Decimal> value = tax::Decimal::parse(mantissa);
+    if (!value || e == std::string_view::npos) {
+        return value;
+    }
+    std::string_view exponentText = text.substr(e + 1);
+    if (!exponentText.empty() && exponentText.front() == '+') {
+        exponentText.remove_prefix(1);
+    }
+    int exponent = 0;
+    const auto [end, error] =
+        std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
+    if (error != std::errc() || end != exponentText.data() + exponentText.size() ||
+        exponent < -400 || exponent > 400) {
+        return std::nullopt;
+    }
+    const tax::Decimal ten(10);
+    tax::Decimal scale(1);
+    for (int i = 0; i < (exponent < 0 ? -exponent : exponent); ++i) {
+        scale = scale * ten;
+    }
+    return exponent >= 0 ? *value * scale : tax::Decimal::divide(*value, scale);
+}
+
+QString fromStd(const std::string& text) { return QString::fromStdString(text); }
+
+// The shortest text that reads back as the same single-precision value.
+std::optional<QString> realText(std::string_view text) {
+    float value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    // A plain numeral, never an exponent, so that the decimal type reads it.
+    std::optional<tax::Decimal> exact = parseNumeral(std::string_view(buffer, result.ptr));
+    if (!exact) {
+        return std::nullopt;
+    }
+    return fromStd(exact->toString());
+}
+
+std::optional<QString> storedText(ColumnKind kind, std::string_view text) {
+    if (kind == ColumnKind::Real) {
+        return realText(text);
+    }
+    std::optional<tax::Decimal> value = parseNumeral(text);
+    if (!value) {
+        return std::nullopt;
+    }
+    if (kind == ColumnKind::Long) {
+        const std::optional<std::int64_t> whole = value->toInt64();
+        if (!whole || *whole < std::numeric_limits<std::int32_t>::min() ||
+            *whole > std::numeric_limits<std::int32_t>::max()) {
+            return std::nullopt;
+        }
+        return QString::number(*whole);
+    }
+    return fromStd(value->roundHalfAwayFromZero(kAmountFractionDigits).toString());
+}
+
+}  // namespace
+
+std::uint32_t rowColour(long row, long currentRow) {
+    if (row == currentRow) {
+        return kCurrentRowColour;
+    }
+    return row % 2 == 0 ? kEvenRowColour : kOddRowColour;
+}
+
+QString headerText(int column) {
+    const std::u16string_view header = columnAt(column).header;
+    return QString::fromUtf16(header.data(), static_cast<qsizetype>(header.size()));
+}
+
+QString groupThousands(const QString& wholeNumeral) {
+    const bool negative = wholeNumeral.startsWith(u'-');
+    const QString digits = negative ? wholeNumeral.mid(1) : wholeNumeral;
+    QString grouped;
+    for (qsizetype i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) {
+            grouped += u',';
+        }
+        grouped += digits.at(i);
+    }
+    return negative ? u'-' + grouped : grouped;
+}
+
+QString displayText(int column, const host::ColumnValue& value) {
+    if (!value) {
+        return {};
+    }
+    const DisplayFormat format = columnAt(column).format;
+    if (format == DisplayFormat::General || format == DisplayFormat::Hidden) {
+        return *value;
+    }
+    const std::optional<tax::Decimal> number = parseNumeral(value->toStdString());
+    if (!number) {
+        return *value;
+    }
+    if (format == DisplayFormat::Percent) {
+        const tax::Decimal percent = (*number * tax::Decimal(100)).roundHalfAwayFromZero(0);
+        return fromStd(percent.toString()) + u'%';
+    }
+    return groupThousands(fromStd(number->roundHalfAwayFromZero(0).toString()));
+}
+
+QString editText(const host::ColumnValue& value) { return value.value_or(QString()); }
+
+std::optional<host::ColumnValue> fromTypedText(int column, const QString& text) {
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty()) {
+        return host::ColumnValue{};
+    }
+    // Typed numbers are plain numerals: no exponent, no grouping.
+    const std::string numeral = trimmed.toStdString();
+    if (numeral.find_first_of("eE") != std::string::npos) {
+        return std::nullopt;
+    }
+    std::optional<QString> stored = storedText(columnAt(column).kind, numeral);
+    if (!stored) {
+        return std::nullopt;
+    }
+    return host::ColumnValue{*stored};
+}
+
+host::ColumnValue fromDatabaseText(int column, const host::ColumnValue& text) {
+    if (!text) {
+        return text;
+    }
+    std::optional<QString> stored =
+        storedText(columnAt(column).kind, text->trimmed().toStdString());
+    return stored ? host::ColumnValue{*stored} : text;
+}
+
+}  // namespace d_gz_slb

@@ -1,0 +1,107 @@
+#include "windows/maintenance/grid_cell_delegate.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+
+#include "host/core/message_box.h"
+#include "host/gui/fonts.h"
+#include "windows/maintenance/d_gz_slb.h"
+#include "windows/maintenance/maintenance_texts.h"
+
+GridCellDelegate::GridCellDelegate(QObject* parent) : QStyledItemDelegate(parent) {}
+
+QWidget* GridCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& /*option*/,
+                                        const QModelIndex& index) const {
+    auto* editor = new QLineEdit(parent);
+    editor->setObjectName(QStringLiteral("dw_1_edit"));
+    editor->setAccessibleName(d_gz_slb::headerText(index.column()));
+    editor->setFrame(false);
+    editor->setFont(host::hostFont(9, QStringLiteral("Arial"), host::kCharsetAnsi));
+    editor_ = editor;
+    editorIndex_ = index;
+    return editor;
+}
+
+void GridCellDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
+    auto* lineEdit = qobject_cast<QLineEdit*>(editor);
+    if (lineEdit == nullptr) {
+        return;
+    }
+    lineEdit->setAlignment(Qt::Alignment(index.data(Qt::TextAlignmentRole).toInt()));
+    QPalette palette = lineEdit->palette();
+    palette.setColor(QPalette::Base, index.data(Qt::BackgroundRole).value<QColor>());
+    lineEdit->setPalette(palette);
+    lineEdit->setText(index.data(Qt::EditRole).toString());
+}
+
+void GridCellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
+                                    const QModelIndex& index) const {
+    if (auto* lineEdit = qobject_cast<QLineEdit*>(editor)) {
+        model->setData(index, lineEdit->text(), Qt::EditRole);
+    }
+}
+
+void GridCellDelegate::destroyEditor(QWidget* editor, const QModelIndex& index) const {
+    if (editor == editor_) {
+        editor_ = nullptr;
+        editorIndex_ = QPersistentModelIndex();
+    }
+    QStyledItemDelegate::destroyEditor(editor, index);
+}
+
+bool GridCellDelegate::acceptEditorText() {
+    if (editor_ == nullptr || !editorIndex_.isValid()) {
+        return true;
+    }
+    if (!checkEditorText()) {
+        return false;
+    }
+    setModelData(editor_, const_cast<QAbstractItemModel*>(editorIndex_.model()), editorIndex_);
+    return true;
+}
+
+bool GridCellDelegate::checkEditorText() {
+    if (editor_ == nullptr || !editorIndex_.isValid()) {
+        return true;
+    }
+    const int column = editorIndex_.column();
+    if (d_gz_slb::fromTypedText(column, editor_->text())) {
+        return true;
+    }
+    const bool whole =
+        d_gz_slb::kColumns[static_cast<std::size_t>(column)].kind == d_gz_slb::ColumnKind::Long;
+    const QString text = whole ? QStringLiteral("“%1”中的“%2”不是整数，请重新输入！")
+                               : QStringLiteral("“%1”中的“%2”不是数字，请重新输入！");
+    QPointer<QLineEdit> editor = editor_;
+    refusing_ = true;
+    host::messageBox(maintenance_texts::promptTitle(),
+                     text.arg(d_gz_slb::headerText(column), editor_->text().trimmed()),
+                     host::MessageIcon::Stop);
+    refusing_ = false;
+    if (editor != nullptr) {
+        editor->setFocus(Qt::OtherFocusReason);
+        editor->selectAll();
+    }
+    return false;
+}
+
+bool GridCellDelegate::eventFilter(QObject* object, QEvent* event) {
+    if (object == editor_) {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                Q_EMIT enterPressed();
+                return true;
+            }
+            if ((key == Qt::Key_Tab || key == Qt::Key_Backtab) && !checkEditorText()) {
+                return true;
+            }
+        } else if (event->type() == QEvent::FocusOut) {
+            // The refusal's own message box takes the focus for a moment.
+            if (refusing_ || !checkEditorText()) {
+                return true;
+            }
+        }
+    }
+    return QStyledItemDelegate::eventFilter(object, event);
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+#include <functional>
+#include <vector>
+
+#include "host/core/cursor.h"
+
+// The grid's rows between retrieval and save: the primary rows on screen
+// and the rows deleted from them, each with its status and its values as
+// retrieved (the key of its update or delete). Values are texts as the
+// column definitions store them. A save sends the pending changes; it does
+// not mark them saved, since only a committed save is: the owner calls
+// resetUpdate() after the COMMIT succeeded.
+enum class RowStatus { New, NewModified, NotModified, DataModified };
+
+enum class RowBufferKind { Primary, Delete };
+
+struct DbError {
+    long sqldbcode = 0;
+    QString sqlerrtext;
+    QString sqlsyntax;
+    RowBufferKind buffer = RowBufferKind::Primary;
+    long row = 0;  // 1-based within its buffer
+};
+
+// An update or delete that matched no row.
+inline constexpr long kRowNotFoundCode = -3;
+
+class RowBuffer {
+public:
+    // Returns the handler's result: non-zero means the error was shown.
+    using DbErrorHandler = std::function<int(const DbError&)>;
+
+    RowBuffer();
+
+    void setDbErrorHandler(DbErrorHandler handler) { dberror_ = std::move(handler); }
+
+    // Replaces every row by the table's rows; the row count or -1.
+    long retrieve(const QSqlDatabase& db);
+    // 1 when every pending change was sent, -1 at the first failing
+    // statement (the rest is not sent). Statuses stay as they are.
+    int update(const QSqlDatabase& db);
+    // The last update was committed: the rows are now as stored.
+    void resetUpdate();
+
+    // Rows are 0-based here.
+    int rowCount() const { return static_cast<int>(primary_.size()); }
+    // Inserts an empty new row before row (rowCount() appends); its index.
+    int insertRow(int before);
+    bool deleteRow(int row);
+
+    const host::ColumnValue& item(int row, int column) const;
+    // Marks the row changed, even when the value is the same.
+    void setItem(int row, int column, host::ColumnValue value);
+    RowStatus status(int row) const;
+
+    // Rows that a save would insert or update, and rows it would delete.
+    int modifiedCount() const;
+    int deletedCount() const { return static_cast<int>(deleted_.size()); }
+
+private:
+    struct Row {
+        RowStatus status = RowStatus::New;
+        std::vector<host::ColumnValue> values;
+        std::vector<host::ColumnValue> retrieved;
+    };
+
+    bool execute(const QSqlDatabase& db, const QString& statement,
+                 const std::vector<host::ColumnValue>& values, bool mustMatch, RowBufferKind buffer,
+                 long row);
+    void report(DbError error);
+
+    std::vector<Row> primary_;
+    std::vector<Row> deleted_;
+    DbErrorHandler dberror_;
+    QString selectStatement_;
+    QString insertStatement_;
+    QString updateStatement_;
+    QString deleteStatement_;
+};

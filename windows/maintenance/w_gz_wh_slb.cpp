@@ -1,0 +1,302 @@
+#include "windows/maintenance/w_gz_wh_slb.h"
+
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QShowEvent>
+#include <algorithm>
+#include <limits>
+#include <vector>
+
+#include "controls/uo_button_xp.h"
+#include "host/core/message_box.h"
+#include "host/core/transaction.h"
+#include "host/core/units.h"
+#include "host/gui/colors.h"
+#include "host/gui/fonts.h"
+#include "tax/decimal.h"
+#include "windows/maintenance/d_gz_slb.h"
+#include "windows/maintenance/data_grid.h"
+#include "windows/maintenance/dberror_messages.h"
+#include "windows/maintenance/maintenance_texts.h"
+#include "windows/maintenance/w_gz_wh_slb_layout.h"
+
+namespace layout = w_gz_wh_slb_layout;
+
+namespace {
+
+const layout::Control& controlNamed(std::string_view name) {
+    return *std::find_if(layout::kControls.begin(), layout::kControls.end(),
+                         [name](const layout::Control& c) { return c.name == name; });
+}
+
+QString nameOf(const layout::Control& control) {
+    return QString::fromLatin1(control.name.data(), static_cast<qsizetype>(control.name.size()));
+}
+
+void place(QWidget* widget, const QString& accessibleName) {
+    const layout::Control& control = controlNamed(widget->objectName().toStdString());
+    widget->setAccessibleName(accessibleName);
+    widget->setGeometry(host::unitsToPixelsX(control.x), host::unitsToPixelsY(control.y),
+                        host::unitsToPixelsX(control.width), host::unitsToPixelsY(control.height));
+    if (control.taborder == 0) {
+        widget->setFocusPolicy(Qt::NoFocus);
+    }
+}
+
+void setColours(QWidget* widget, std::uint32_t text, std::uint32_t background) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, host::colorFromCode(text));
+    palette.setColor(QPalette::Text, host::colorFromCode(text));
+    palette.setColor(QPalette::Window, host::colorFromCode(background));
+    palette.setColor(QPalette::Base, host::colorFromCode(background));
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+bool ask(const QString& question) {
+    return host::messageBox(maintenance_texts::promptTitle(), question, host::MessageIcon::Question,
+                            host::MessageButtons::YesNo, host::kAnswerYes) == host::kAnswerYes;
+}
+
+}  // namespace
+
+w_gz_wh_slb::w_gz_wh_slb(host::Transaction& sqlca, QWidget* parent)
+    : w_window(parent), sqlca_(sqlca) {
+    const QString title = QStringLiteral("个人所得税税率表");
+    setObjectName(QStringLiteral("w_gz_wh_slb"));
+    setWindowTitle(title);
+    setAccessibleName(title);
+    setProperty("tag", title);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setModal(true);
+    setFont(host::hostFont(9, QStringLiteral("宋体")));
+    setLayoutSize(layout::kWidth, layout::kHeight, false);
+    createControls();
+}
+
+w_gz_wh_slb::~w_gz_wh_slb() = default;
+
+void w_gz_wh_slb::createControls() {
+    const auto button = [this](const char* name, const QString& caption) {
+        XpButtonDesign design;
+        design.text = caption;
+        auto* created = new uo_button_xp(design, this);
+        created->setObjectName(QString::fromLatin1(name));
+        place(created, caption);
+        return created;
+    };
+    cb_4 = button("cb_4", QStringLiteral("退出"));
+    cb_3 = button("cb_3", QStringLiteral("保存"));
+    cb_2 = button("cb_2", QStringLiteral("删除"));
+    cb_1 = button("cb_1", QStringLiteral("增加"));
+
+    const auto label = [this](const char* name, const QString& text, std::uint32_t background) {
+        auto* created = new QLabel(text, this);
+        created->setObjectName(QString::fromLatin1(name));
+        place(created, text);
+        setColours(created, layout::kTextColour, background);
+        created->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        return created;
+    };
+    st_3 = label("st_3", QStringLiteral("【个税起征点】"), layout::kBackgroundColour);
+    st_1 = label("st_1", QStringLiteral("个人所得税基数："), layout::kBackgroundColour);
+    st_1->setEnabled(false);
+
+    dw_1 = new DataGrid(this);
+    dw_1->setObjectName(QStringLiteral("dw_1"));
+    place(dw_1, windowTitle());
+    dw_1->settransobject(sqlca_);
+    dw_1->dberror = [](const DbError& error) {
+        return showDberror(error.sqldbcode, error.sqlerrtext, error.row);
+    };
+
+    r_1 = new QFrame(this);
+    r_1->setObjectName(QStringLiteral("r_1"));
+    place(r_1, st_3->text());
+    setColours(r_1, layout::kFrameColour, layout::kWhite);
+    r_1->setFrameStyle(QFrame::Box | QFrame::Plain);
+    r_1->setLineWidth(std::max(1, host::unitsToPixelsX(layout::kFrameThickness)));
+
+    sle_1 = new QLineEdit(this);
+    sle_1->setObjectName(QStringLiteral("sle_1"));
+    place(sle_1, st_1->text());
+    sle_1->setFrame(false);
+    sle_1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    setColours(sle_1, layout::kTextColour, layout::kWhite);
+
+    st_2 = label("st_2", QStringLiteral("元"), layout::kWhite);
+    sle_1->raise();
+    st_2->raise();
+
+    // Focus moves in the layout's tab order.
+    std::vector<const layout::Control*> order;
+    for (const layout::Control& control : layout::kControls) {
+        if (control.taborder > 0) {
+            order.push_back(&control);
+        }
+    }
+    std::sort(order.begin(), order.end(),
+              [](const auto* a, const auto* b) { return a->taborder < b->taborder; });
+    for (std::size_t i = 1; i < order.size(); ++i) {
+        QWidget::setTabOrder(findChild<QWidget*>(nameOf(*order[i - 1])),
+                             findChild<QWidget*>(nameOf(*order[i])));
+    }
+
+    connect(cb_1, &uo_button_xp::clicked, this, &w_gz_wh_slb::ue_add);
+    connect(cb_2, &uo_button_xp::clicked, this, &w_gz_wh_slb::ue_del);
+    connect(cb_3, &uo_button_xp::clicked, this, [this] { ue_update(); });
+    connect(cb_4, &uo_button_xp::clicked, this, &QWidget::close);
+    connect(dw_1, &DataGrid::ue_enter, this, &w_gz_wh_slb::dw_1_ue_enter);
+}
+
+void w_gz_wh_slb::open() {
+    if (opened_) {
+        return;
+    }
+    opened_ = true;
+    const long ll_row = dw_1->retrieve();
+    if (ll_row > 0) {
+        const host::ColumnValue js = dw_1->getitem(1, d_gz_slb::kJsColumn + 1);
+        const std::optional<tax::Decimal> value =
+            js ? tax::Decimal::parse(js->toStdString()) : std::nullopt;
+        // The base is always shown without decimals.
+        sle_1->setText(value ? QString::fromStdString(value->truncate(0).toString()) : QString());
+    } else {
+        ue_add();
+    }
+}
+
+void w_gz_wh_slb::ue_add() {
+    dw_1->setFocus();
+    const long row = dw_1->insertrow(0);
+    dw_1->scrolltorow(row);
+    dw_1->setcolumn(1);
+}
+
+void w_gz_wh_slb::ue_del() {
+    const long ll_row = dw_1->getrow();
+    if (!ask(QStringLiteral("你确定要删除当前行的记录吗?"))) {
+        return;
+    }
+    dw_1->deleterow(ll_row);
+    if (!saveCommitted(dw_1->update())) {
+        host::messageBox(QString(), QStringLiteral("删除当行记录失败，请检查!"));
+    }
+}
+
+std::optional<long> w_gz_wh_slb::baseValue(const QString& text) {
+    const std::optional<tax::Decimal> value = tax::Decimal::parse(text.trimmed().toStdString());
+    if (!value || value->sign() < 0 || !value->isInteger()) {
+        return std::nullopt;
+    }
+    const std::optional<std::int64_t> whole = value->toInt64();
+    if (!whole || *whole > std::numeric_limits<std::int32_t>::max()) {
+        return std::nullopt;
+    }
+    return static_cast<long>(*whole);
+}
+
+int w_gz_wh_slb::ue_update() {
+    const QString title = maintenance_texts::promptTitle();
+    if (sle_1->text().isEmpty()) {
+        host::messageBox(title, QStringLiteral("请输入个人所得税基数！"), host::MessageIcon::Stop);
+        return -1;
+    }
+    // Not a base of its own: every row would get 0.
+    const std::optional<long> base = baseValue(sle_1->text());
+    if (!base) {
+        host::messageBox(title,
+                         QStringLiteral("个人所得税基数必须是不小于0的整数（元），请重新输入！"),
+                         host::MessageIcon::Stop);
+        return -1;
+    }
+    if (dw_1->accepttext() != 1) {
+        return -1;
+    }
+    for (long i = 1; i <= dw_1->rowcount(); ++i) {
+        dw_1->setitem(i, d_gz_slb::kJsColumn + 1, QString::number(*base));
+    }
+    if (saveCommitted(dw_1->update())) {
+        host::messageBox(title, QStringLiteral("数据保存成功！"), host::MessageIcon::Exclamation);
+        return 1;
+    }
+    host::messageBox(title, QStringLiteral("数据保存失败，请检查!"),
+                     host::MessageIcon::Exclamation);
+    return -1;
+}
+
+bool w_gz_wh_slb::saveCommitted(int updateResult) {
+    // The rows count as saved only once the COMMIT went through.
+    if (updateResult == 1 && sqlca_.commit() == 0) {
+        dw_1->resetupdate();
+        return true;
+    }
+    sqlca_.rollback();
+    return false;
+}
+
+bool w_gz_wh_slb::closequery() {
+    // A value still being typed counts as a change, and one that is not a
+    // number keeps the window open.
+    if (dw_1->accepttext() != 1) {
+        return false;
+    }
+    if (dw_1->modifiedcount() + dw_1->deletedcount() >= 1 &&
+        ask(QStringLiteral("尚有数据未存盘，是否保存?"))) {
+        // A save that fails or is refused keeps the window open with its changes.
+        return ue_update() == 1;
+    }
+    return true;
+}
+
+void w_gz_wh_slb::reject() {
+    if (closequery()) {
+        w_window::reject();
+    }
+}
+
+void w_gz_wh_slb::showEvent(QShowEvent* event) {
+    w_window::showEvent(event);
+    if (!event->spontaneous()) {
+        open();
+    }
+}
+
+void w_gz_wh_slb::resizeEvent(QResizeEvent* event) {
+    w_window::resizeEvent(event);
+    const layout::Control& grid = controlNamed("dw_1");
+    const int width = host::pixelsToUnitsX(this->width()) - grid.x - layout::kGridMargin;
+    const int height = host::pixelsToUnitsY(this->height()) - grid.y - layout::kGridMargin;
+    dw_1->setGeometry(host::unitsToPixelsX(grid.x), host::unitsToPixelsY(grid.y),
+                      host::unitsToPixelsX(width), host::unitsToPixelsY(height));
+}
+
+void w_gz_wh_slb::keyPressEvent(QKeyEvent* event) {
+    // The window has no cancel button: Escape does not close it.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    w_window::keyPressEvent(event);
+}
+
+void w_gz_wh_slb::dw_1_ue_enter() {
+    if (dw_1->accepttext() != 1) {
+        return;
+    }
+    const int li_col = dw_1->getcolumn();
+    const long ll_rows = dw_1->rowcount();
+    if (dw_1->columncount() != li_col + 1 || dw_1->getrow() != ll_rows) {
+        dw_1->sendTab();
+        return;
+    }
+    if (ask(QStringLiteral("新增记录吗?"))) {
+        ue_add();
+        dw_1->setcolumn(1);
+    } else if (ask(QStringLiteral("您要保存数据吗?"))) {
+        ue_update();
+    }
+}

@@ -1,6 +1,7 @@
 #include "tax/decimal.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace tax {
@@ -46,35 +47,48 @@ Decimal::Decimal(std::int64_t value) : value_(static_cast<long>(value)) {}
 Decimal::Decimal(mpq_class value) : value_(std::move(value)) { value_.canonicalize(); }
 
 std::optional<Decimal> Decimal::parse(std::string_view text) {
-    std::size_t pos = 0;
     const bool negative = !text.empty() && text.front() == '-';
-    if (negative) {
-        ++pos;
-    }
-    std::string digits;
+    const std::string_view body = text.substr(negative ? 1 : 0);
+    std::size_t digitCount = 0;
     std::size_t fractionDigits = 0;
     bool seenPoint = false;
-    for (; pos < text.size(); ++pos) {
-        const char c = text[pos];
+    for (const char c : body) {
         if (c >= '0' && c <= '9') {
-            digits.push_back(c);
-            if (seenPoint) {
-                ++fractionDigits;
-            }
+            ++digitCount;
+            fractionDigits += seenPoint ? 1 : 0;
         } else if (c == '.' && !seenPoint) {
             seenPoint = true;
         } else {
             return std::nullopt;
         }
     }
-    if (digits.empty()) {
+    if (digitCount == 0) {
         return std::nullopt;
     }
-    mpz_class numerator(digits, 10);
-    if (negative) {
-        numerator = -numerator;
+    // Most numerals fit a machine word; only longer ones go through text.
+    Decimal result;
+    mpz_ptr numerator = result.value_.get_num_mpz_t();
+    if (digitCount <= 19) {
+        unsigned long small = 0;
+        for (const char c : body) {
+            if (c != '.') {
+                small = small * 10 + static_cast<unsigned long>(c - '0');
+            }
+        }
+        mpz_set_ui(numerator, small);
+    } else {
+        std::string digits;
+        digits.reserve(digitCount);
+        std::copy_if(body.begin(), body.end(), std::back_inserter(digits),
+                     [](char c) { return c != '.'; });
+        mpz_set_str(numerator, digits.c_str(), 10);
     }
-    return Decimal(mpq_class(numerator, powerOfTen(fractionDigits)));
+    mpz_ui_pow_ui(result.value_.get_den_mpz_t(), 10, fractionDigits);
+    if (negative) {
+        mpz_neg(numerator, numerator);
+    }
+    result.value_.canonicalize();
+    return result;
 }
 
 std::string Decimal::toString() const {
@@ -154,16 +168,27 @@ std::optional<Decimal> Decimal::remainder(const Decimal& dividend, const Decimal
     return Decimal(mpq_class(dividend.value_ - divisor.value_ * mpq_class(whole)));
 }
 
-Decimal Decimal::operator-() const { return Decimal(mpq_class(-value_)); }
-Decimal operator+(const Decimal& a, const Decimal& b) {
-    return Decimal(mpq_class(a.value_ + b.value_));
+// GMP keeps the results of its rational arithmetic canonical already.
+Decimal Decimal::operator-() const {
+    Decimal result = *this;
+    mpq_neg(result.value_.get_mpq_t(), result.value_.get_mpq_t());
+    return result;
 }
-Decimal operator-(const Decimal& a, const Decimal& b) {
-    return Decimal(mpq_class(a.value_ - b.value_));
+Decimal& Decimal::operator+=(const Decimal& other) {
+    mpq_add(value_.get_mpq_t(), value_.get_mpq_t(), other.value_.get_mpq_t());
+    return *this;
 }
-Decimal operator*(const Decimal& a, const Decimal& b) {
-    return Decimal(mpq_class(a.value_ * b.value_));
+Decimal& Decimal::operator-=(const Decimal& other) {
+    mpq_sub(value_.get_mpq_t(), value_.get_mpq_t(), other.value_.get_mpq_t());
+    return *this;
 }
+Decimal& Decimal::operator*=(const Decimal& other) {
+    mpq_mul(value_.get_mpq_t(), value_.get_mpq_t(), other.value_.get_mpq_t());
+    return *this;
+}
+Decimal operator+(const Decimal& a, const Decimal& b) { return Decimal(a) += b; }
+Decimal operator-(const Decimal& a, const Decimal& b) { return Decimal(a) -= b; }
+Decimal operator*(const Decimal& a, const Decimal& b) { return Decimal(a) *= b; }
 
 std::strong_ordering operator<=>(const Decimal& a, const Decimal& b) {
     const int c = cmp(a.value_, b.value_);

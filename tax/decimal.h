@@ -20,6 +20,12 @@ public:
 
     Decimal() = default;
     explicit Decimal(std::int64_t value);
+    Decimal(const Decimal&) = default;
+    Decimal& operator=(const Decimal&) = default;
+    // GMP only aborts, never throws; noexcept lets vectors move rather
+    // than copy their elements when they grow.
+    Decimal(Decimal&&) noexcept = default;
+    Decimal& operator=(Decimal&&) noexcept = default;
 
     // A plain numeral: optional '-', digits with at most one '.', where
     // the point may stand first or last (".5", "5."). No spaces, no
@@ -39,6 +45,9 @@ public:
     static std::optional<Decimal> remainder(const Decimal& dividend, const Decimal& divisor);
 
     Decimal operator-() const;
+    Decimal& operator+=(const Decimal& other);
+    Decimal& operator-=(const Decimal& other);
+    Decimal& operator*=(const Decimal& other);
     friend Decimal operator+(const Decimal& a, const Decimal& b);
     friend Decimal operator-(const Decimal& a, const Decimal& b);
     friend Decimal operator*(const Decimal& a, const Decimal& b);

@@ -29,8 +29,9 @@ struct ExpressionProgram {
 // explicit operator stack, so nesting depth costs heap, not C++ stack).
 std::variant<ExpressionProgram, ExpressionError> compileExpression(std::string_view text);
 
-// Runs a compiled program; fails on division by zero and bad arguments.
-ExpressionResult runExpression(const ExpressionProgram& program);
+// Runs a compiled program (using up its constants); fails on division by
+// zero and bad arguments.
+ExpressionResult runExpression(ExpressionProgram program);
 
 // compileExpression, then runExpression.
 ExpressionResult evaluateExpression(std::string_view text);

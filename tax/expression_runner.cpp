@@ -5,13 +5,13 @@
 
 namespace tax {
 
-ExpressionResult runExpression(const ExpressionProgram& program) {
+ExpressionResult runExpression(ExpressionProgram program) {
     // The compiler only emits programs whose steps find their operands.
     std::vector<Decimal> stack;
     for (const Instruction& step : program.code) {
         switch (step.op) {
             case OpCode::Push:
-                stack.push_back(program.constants[step.operand]);
+                stack.push_back(std::move(program.constants[step.operand]));
                 continue;
             case OpCode::Negate:
                 stack.back() = -stack.back();
@@ -35,13 +35,13 @@ ExpressionResult runExpression(const ExpressionProgram& program) {
         Decimal& left = stack.back();
         switch (step.op) {
             case OpCode::Add:
-                left = left + right;
+                left += right;
                 break;
             case OpCode::Subtract:
-                left = left - right;
+                left -= right;
                 break;
             case OpCode::Multiply:
-                left = left * right;
+                left *= right;
                 break;
             default: {
                 auto quotient = Decimal::divide(left, right);
@@ -61,7 +61,7 @@ ExpressionResult evaluateExpression(std::string_view text) {
     if (const auto* error = std::get_if<ExpressionError>(&compiled)) {
         return ExpressionResult{std::nullopt, *error};
     }
-    return runExpression(std::get<ExpressionProgram>(compiled));
+    return runExpression(std::get<ExpressionProgram>(std::move(compiled)));
 }
 
 std::string_view describe(ExpressionErrorKind kind) {

@@ -1,0 +1,60 @@
+// One evaluation of the texts the program sees: the tax formula, a keypad
+// sum of a month's pay items, and a pasted sum of about 1 MB.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "tax/expression_program.h"
+#include "tax/gf_js_bds.h"
+
+namespace {
+
+// "1234.56 + 7.8 + ...": terms of one to five digits with up to two
+// fraction digits, as keyed on the keypad.
+std::string keypadSum(int terms) {
+    std::string text;
+    unsigned state = 12345;
+    for (int i = 0; i < terms; ++i) {
+        state = state * 1103515245u + 12345u;
+        const unsigned cents = (state >> 8) % 10000000u;
+        if (i > 0) {
+            text += " + ";
+        }
+        text += std::to_string(cents / 100);
+        if (cents % 100 != 0) {
+            text += "." + std::to_string(cents % 100 / 10) + std::to_string(cents % 10);
+        }
+    }
+    return text;
+}
+
+void evaluate(benchmark::State& state, const std::string& text) {
+    for (auto _ : state) {
+        tax::ExpressionResult result = tax::evaluateExpression(text);
+        benchmark::DoNotOptimize(result);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                            static_cast<std::int64_t>(text.size()));
+}
+
+void BM_TaxFormula(benchmark::State& state) { evaluate(state, "(5500 - 3500) * 0.1-105"); }
+BENCHMARK(BM_TaxFormula);
+
+void BM_TaxFormulaThroughGfJsBds(benchmark::State& state) {
+    const QString text = QStringLiteral("(5500 - 3500) * 0.1-105");
+    for (auto _ : state) {
+        QString value = gf_js_bds(text);
+        benchmark::DoNotOptimize(value);
+    }
+}
+BENCHMARK(BM_TaxFormulaThroughGfJsBds);
+
+void BM_KeypadSum100(benchmark::State& state) { evaluate(state, keypadSum(100)); }
+BENCHMARK(BM_KeypadSum100);
+
+void BM_PastedSum100000(benchmark::State& state) { evaluate(state, keypadSum(100000)); }
+BENCHMARK(BM_PastedSum100000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

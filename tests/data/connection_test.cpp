@@ -5,14 +5,16 @@
 
 #include "app/gf_connect.h"
 #include "host/core/cursor.h"
+#include "tests/data/qstring_printer.h"
 #include "tests/support/core/odbc_sandbox.h"
 
 namespace {
 
 using lumo_test::OdbcSandbox;
+using Rows = std::vector<std::vector<host::ColumnValue>>;
 
-std::vector<std::vector<host::ColumnValue>> readAll(host::Transaction& sqlca, const QString& sql) {
-    std::vector<std::vector<host::ColumnValue>> rows;
+Rows readAll(host::Transaction& sqlca, const QString& sql) {
+    Rows rows;
     host::Cursor cursor(sqlca, sql);
     if (!cursor.open()) {
         ADD_FAILURE() << "open failed: " << sqlca.sqlerrtext().toStdString();
@@ -27,50 +29,155 @@ std::vector<std::vector<host::ColumnValue>> readAll(host::Transaction& sqlca, co
     return rows;
 }
 
+QString firstJs(host::Transaction& sqlca) {
+    const Rows rows = readAll(sqlca, QStringLiteral("select js from gz_sdssl where jb = 1"));
+    return rows.empty() || !rows[0][0] ? QStringLiteral("<none>") : *rows[0][0];
+}
+
+bool execute(host::Transaction& sqlca, const QString& sql) {
+    QSqlQuery query(sqlca.database());
+    sqlca.noteWrite();
+    return query.exec(sql);
+}
+
 TEST(Connection, ShippedTableReadsBackAsText) {
     OdbcSandbox sandbox;
     ASSERT_TRUE(sandbox.startShipped());
-    const auto rows = readAll(sandbox.sqlca(),
+    const Rows rows = readAll(sandbox.sqlca(),
                               QStringLiteral("select js , sdesx , sdexx , sl , kc from gz_sdssl "));
     ASSERT_EQ(rows.size(), 7u);
-    EXPECT_EQ(rows[0][0], QStringLiteral("5000"));
-    EXPECT_EQ(rows[0][3], QStringLiteral("0.03"));
-    EXPECT_EQ(rows[6][1], QStringLiteral("999999999"));
-    EXPECT_EQ(rows[6][4], QStringLiteral("15160"));
+    const std::vector<host::ColumnValue> first{QStringLiteral("5000"), QStringLiteral("3000"),
+                                               QStringLiteral("0"), QStringLiteral("0.03"),
+                                               QStringLiteral("0")};
+    EXPECT_EQ(rows[0], first);
+    const std::vector<host::ColumnValue> last{QStringLiteral("5000"), QStringLiteral("999999999"),
+                                              QStringLiteral("80000"), QStringLiteral("0.45"),
+                                              QStringLiteral("15160")};
+    EXPECT_EQ(rows[6], last);
 }
 
-TEST(Connection, SmokeMissingFile) {
+// Amounts with four fraction digits come back digit for digit, written
+// through ODBC and read through a cursor; nulls come back as no value.
+TEST(Connection, AmountsRoundTripExactly) {
     OdbcSandbox sandbox;
-    sandbox.registerDataSource();
-    host::Transaction sqlca;
-    EXPECT_EQ(sandbox.connect(sqlca), -1);
-    EXPECT_FALSE(QFile::exists(sandbox.databasePath()));
-}
-
-}  // namespace
-
-namespace {
-
-TEST(Connection, SmokeGarbageAndLock) {
-    OdbcSandbox sandbox;
-    sandbox.writeDatabaseBytes(QByteArray(4096, 'x'));
-    sandbox.registerDataSource();
-    host::Transaction bad;
-    EXPECT_EQ(sandbox.connect(bad), -1);
-
-    ASSERT_TRUE(sandbox.start(lumo_test::edgeCaseTable()));
-    readAll(sandbox.sqlca(), QStringLiteral("select js from gz_sdssl "));
-    host::Transaction other;
-    ASSERT_EQ(sandbox.connect(other), 0);
-    {
-        QSqlQuery update(other.database());
-        ASSERT_TRUE(update.exec(QStringLiteral("update gz_sdssl set js = 1234.5678")));
-        other.noteWrite();
+    ASSERT_TRUE(sandbox.start({{1, "0", "1500", "0.03", "0", std::nullopt}}));
+    EXPECT_EQ(firstJs(sandbox.sqlca()), QStringLiteral("<none>"));
+    for (const char* amount : {"1234.5678", "0.0001", "999999999.9999", "-17.25"}) {
+        QSqlQuery update(sandbox.sqlca().database());
+        update.prepare(QStringLiteral("update gz_sdssl set js = ? where jb = 1"));
+        update.addBindValue(QString::fromLatin1(amount));
+        sandbox.sqlca().noteWrite();
+        ASSERT_TRUE(update.exec());
+        ASSERT_EQ(sandbox.sqlca().commit(), 0);
+        EXPECT_EQ(firstJs(sandbox.sqlca()), QString::fromLatin1(amount));
     }
-    EXPECT_EQ(other.commit(), 0) << other.sqlerrtext().toStdString();
-    const auto rows = readAll(sandbox.sqlca(), QStringLiteral("select js from gz_sdssl "));
-    ASSERT_FALSE(rows.empty());
-    EXPECT_EQ(rows[0][0], QStringLiteral("1234.5678"));
 }
+
+// Qt's ODBC driver turns automatic commit back on after a commit or a
+// rollback: a change after either must still be undone by a rollback.
+TEST(Connection, AutomaticCommitStaysOffAfterCommitAndRollback) {
+    OdbcSandbox sandbox;
+    ASSERT_TRUE(sandbox.start(lumo_test::edgeCaseTable()));
+    host::Transaction& sqlca = sandbox.sqlca();
+    ASSERT_TRUE(execute(sqlca, QStringLiteral("update gz_sdssl set js = 1000")));
+    ASSERT_EQ(sqlca.commit(), 0);
+    ASSERT_TRUE(execute(sqlca, QStringLiteral("update gz_sdssl set js = 2000")));
+    ASSERT_EQ(sqlca.rollback(), 0);
+    ASSERT_TRUE(execute(sqlca, QStringLiteral("update gz_sdssl set js = 3000")));
+    ASSERT_EQ(sqlca.rollback(), 0);
+    EXPECT_EQ(firstJs(sqlca), QStringLiteral("1000"));
+    EXPECT_EQ(sandbox.storedRows().front().js, "1000");
+}
+
+// A cursor left open holds its read; closing it gives up the lock but
+// never a pending write.
+TEST(Connection, ClosingACursorKeepsPendingWrites) {
+    OdbcSandbox sandbox;
+    ASSERT_TRUE(sandbox.start(lumo_test::edgeCaseTable()));
+    host::Transaction& sqlca = sandbox.sqlca();
+    ASSERT_TRUE(execute(sqlca, QStringLiteral("update gz_sdssl set js = 4000")));
+    EXPECT_EQ(firstJs(sqlca), QStringLiteral("4000"));
+    ASSERT_EQ(sqlca.commit(), 0);
+    EXPECT_FALSE(sqlca.writesPending());
+    EXPECT_EQ(sandbox.storedRows().front().js, "4000");
+}
+
+TEST(Connection, ResultCodesOfAFailedStatement) {
+    OdbcSandbox sandbox;
+    ASSERT_TRUE(sandbox.start(lumo_test::edgeCaseTable()));
+    host::Cursor cursor(sandbox.sqlca(), QStringLiteral("select nothing from nowhere"));
+    EXPECT_FALSE(cursor.open());
+    EXPECT_EQ(sandbox.sqlca().sqlcode(), -1);
+    EXPECT_FALSE(sandbox.sqlca().sqlerrtext().isEmpty());
+    // The connection stays usable.
+    EXPECT_EQ(firstJs(sandbox.sqlca()), QStringLiteral("3500"));
+}
+
+// A missing file and a file that is not a database both fail at connect,
+// keep no error text, and leave the folder as it was.
+TEST(Connection, MissingOrGarbageDatabaseFailsAtConnect) {
+    OdbcSandbox sandbox;
+    sandbox.registerDataSource();
+    host::Transaction missing;
+    EXPECT_EQ(sandbox.connect(missing), -1);
+    EXPECT_TRUE(missing.sqlerrtext().isEmpty());
+    EXPECT_FALSE(missing.isConnected());
+    EXPECT_FALSE(QFile::exists(sandbox.databasePath()));
+
+    const QByteArray garbage(8192, '\x5a');
+    sandbox.writeDatabaseBytes(garbage);
+    host::Transaction notADatabase;
+    EXPECT_EQ(sandbox.connect(notADatabase), -1);
+    EXPECT_TRUE(notADatabase.sqlerrtext().isEmpty());
+    QFile file(sandbox.databasePath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll() == garbage);
+}
+
+// Credentials travel quoted: ";", "'" and braces are part of the value.
+// Nothing in them may reach the driver manager or the driver as an option
+// of its own (another Driver or Database): such a value is refused.
+struct Credentials {
+    const char* name;
+    const char* uid;
+    const char* pwd;
+    bool connects;
+};
+
+void PrintTo(const Credentials& c, std::ostream* os) { *os << c.name; }
+
+const Credentials kCredentials[] = {
+    {"Plain", "admin", "lumo2011", true},
+    {"Semicolon", "admin", "ab;cd", true},
+    {"Quote", "admin", "it's", true},
+    {"Braces", "ad}min", "{x}}y;", true},
+    {"OtherDriver", "admin", "x;Driver=/nonexistent/libevil.so", false},
+    {"ClosedBraceAndDriver", "admin", "x};Driver={/nonexistent/libevil.so", false},
+    {"OtherDatabase", "admin", "x;Database=OTHER;y", false},
+    {"OtherDatabaseInUid", "x};Database=OTHER;{", "lumo2011", false},
+};
+
+class ConnectionCredentials : public ::testing::TestWithParam<Credentials> {};
+
+TEST_P(ConnectionCredentials, ConnectOnlyToTheDataSource) {
+    const Credentials& c = GetParam();
+    OdbcSandbox sandbox;
+    ASSERT_TRUE(sandbox.start(lumo_test::edgeCaseTable()));
+    // A second database the injected options would point at; ours then
+    // gets a threshold of its own.
+    const QString other = sandbox.appPath() + QStringLiteral("/other.db");
+    ASSERT_TRUE(QFile::copy(sandbox.databasePath(), other));
+    sandbox.exec("update gz_sdssl set js = 7777");
+    const QString uid = QString::fromLatin1(c.uid).replace(QStringLiteral("OTHER"), other);
+    const QString pwd = QString::fromLatin1(c.pwd).replace(QStringLiteral("OTHER"), other);
+    host::Transaction sqlca;
+    ASSERT_EQ(gf_connect(sqlca, uid, pwd), c.connects ? 0 : -1);
+    if (c.connects) {
+        EXPECT_EQ(firstJs(sqlca), QStringLiteral("7777"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, ConnectionCredentials, ::testing::ValuesIn(kCredentials),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

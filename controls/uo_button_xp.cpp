@@ -49,6 +49,13 @@ uo_button_xp::uo_button_xp(const XpButtonDesign& design, QWidget* parent)
     is_winvison = env.osFamily == u"98" ? QStringLiteral("98") : QStringLiteral("NT");
     ii_pbversion = env.runtimeMajorVersion;
 
+    if (tooltiptype == 1 || tooltiptype == 2) {
+        // The style first: addtool creates the tip window with it.
+        tooltip.tipstyle =
+            tooltiptype == 2 ? nvo_tooltips::style_balloontip : nvo_tooltips::style_normal;
+        toolId_ = tooltip.addtool(this, design.tag, 0);
+    }
+
     of_init_draw();
     if (ib_default && isEnabled()) setFocus(Qt::OtherFocusReason);
 }
@@ -105,11 +112,14 @@ void uo_button_xp::mouseMoveEvent(QMouseEvent* event) {
     } else {
         pointerOutside();
     }
+    tooltip.relaymsg(this, pos);
 }
 
 void uo_button_xp::leaveEvent(QEvent* /*event*/) {
-    // Without a real capture the pointer leaving stands for the move outside.
+    // Without a real capture the pointer leaving stands for the move outside,
+    // for the button and for its tooltip.
     pointerOutside();
+    tooltip.relaymsg(this, QPoint(-1, -1));
 }
 
 void uo_button_xp::pointerOutside() {
@@ -196,6 +206,15 @@ void uo_button_xp::changeEvent(QEvent* event) {
 void uo_button_xp::resizeEvent(QResizeEvent* /*event*/) {
     of_destroyrc();
     of_init_draw();
+    // The window places the button after constructing it: until it is first
+    // shown its tool follows it to its designed size. Later resizes keep the
+    // tool as it was.
+    if (!shown_ && toolId_ > 0) tooltip.updatetiprect(this, toolId_, 0, 0, width(), height());
+}
+
+void uo_button_xp::showEvent(QShowEvent* event) {
+    shown_ = true;
+    QWidget::showEvent(event);
 }
 
 void uo_button_xp::of_init_draw() {

@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <cstdint>
 
+#include "controls/nvo_tooltips.h"
 #include "controls/xp_button_face.h"
 
 // Design-time properties of an XP button, as a window's layout table
@@ -44,6 +45,9 @@ public:
     xpface::Look look() const;
     bool isDefault() const { return ib_default; }
 
+    // The button's own tooltip object.
+    nvo_tooltips& tooltips() { return tooltip; }
+
 Q_SIGNALS:
     void clicked();
 
@@ -59,6 +63,7 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
@@ -88,6 +93,9 @@ private:
     QImage il_pic;  // the loaded picture at its own size; null = none
     tagrect winrect;
     std::uint32_t il_set_text_color = 1;  // RGB(1, 0, 0)
+    nvo_tooltips tooltip;
+    int toolId_ = -1;     // the tool registered at construction
+    bool shown_ = false;  // placed and shown at least once
     QString is_winvison = QStringLiteral("NT");
     int ii_pbversion = 0;
 

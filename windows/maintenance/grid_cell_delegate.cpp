@@ -45,6 +45,7 @@ void GridCellDelegate::destroyEditor(QWidget* editor, const QModelIndex& index) 
     if (editor == editor_) {
         editor_ = nullptr;
         editorIndex_ = QPersistentModelIndex();
+        refusedText_.clear();
     }
     QStyledItemDelegate::destroyEditor(editor, index);
 }
@@ -60,7 +61,7 @@ bool GridCellDelegate::acceptEditorText() {
     return true;
 }
 
-bool GridCellDelegate::checkEditorText() {
+bool GridCellDelegate::checkEditorText(bool focusLost) {
     if (editor_ == nullptr || !editorIndex_.isValid()) {
         return true;
     }
@@ -68,11 +69,16 @@ bool GridCellDelegate::checkEditorText() {
     if (d_gz_slb::fromTypedText(column, editor_->text())) {
         return true;
     }
+    QPointer<QLineEdit> editor = editor_;
+    if (focusLost && editor_->text() == refusedText_) {
+        editor->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    refusedText_ = editor_->text();
     const bool whole =
         d_gz_slb::kColumns[static_cast<std::size_t>(column)].kind == d_gz_slb::ColumnKind::Long;
     const QString text = whole ? QStringLiteral("“%1”中的“%2”不是整数，请重新输入！")
                                : QStringLiteral("“%1”中的“%2”不是数字，请重新输入！");
-    QPointer<QLineEdit> editor = editor_;
     refusing_ = true;
     host::messageBox(maintenance_texts::promptTitle(),
                      text.arg(d_gz_slb::headerText(column), editor_->text().trimmed()),
@@ -98,7 +104,7 @@ bool GridCellDelegate::eventFilter(QObject* object, QEvent* event) {
             }
         } else if (event->type() == QEvent::FocusOut) {
             // The refusal's own message box takes the focus for a moment.
-            if (refusing_ || !checkEditorText()) {
+            if (refusing_ || !checkEditorText(true)) {
                 return true;
             }
         }

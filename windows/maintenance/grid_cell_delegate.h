@@ -35,9 +35,12 @@ protected:
     bool eventFilter(QObject* object, QEvent* event) override;
 
 private:
-    bool checkEditorText();
+    // Refuses a text that is not a number; a focus change does not repeat
+    // the message for a text already refused.
+    bool checkEditorText(bool focusLost = false);
 
     mutable QPointer<QLineEdit> editor_;
     mutable QPersistentModelIndex editorIndex_;
     bool refusing_ = false;
+    mutable QString refusedText_;
 };

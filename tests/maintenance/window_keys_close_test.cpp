@@ -1,0 +1,226 @@
+#include <QSqlQuery>
+
+#include "host/core/transaction.h"
+#include "tests/maintenance/window_fixture.h"
+
+namespace {
+
+using maintenance_test::kEdgeCaseTable;
+using maintenance_test::Lines;
+using maintenance_test::WindowTest;
+
+const QString kAddRow = QStringLiteral("新增记录吗?");
+const QString kSaveData = QStringLiteral("您要保存数据吗?");
+const QString kSaved = QStringLiteral("数据保存成功！");
+const QString kDelete = QStringLiteral("你确定要删除当前行的记录吗?");
+const QString kUnsaved = QStringLiteral("尚有数据未存盘，是否保存?");
+const QString kEnterBase = QStringLiteral("请输入个人所得税基数！");
+
+TEST_F(WindowTest, EnterMovesToTheNextCellAndFromTheLastColumnToTheNextRow) {
+    openOn(lumo_test::edgeCaseTable());
+    typeInto(1, 2, QStringLiteral("100"));
+    press(Qt::Key_Return);
+    EXPECT_EQ(grid().getrow(), 1);
+    EXPECT_EQ(grid().getcolumn(), 3);
+    EXPECT_EQ(shownText(1, 2), QStringLiteral("100"));
+
+    typeInto(2, 5, QStringLiteral("106"));
+    press(Qt::Key_Enter);
+    EXPECT_EQ(grid().getrow(), 3);
+    EXPECT_EQ(grid().getcolumn(), 1);
+    ASSERT_NE(editor(), nullptr);
+    EXPECT_TRUE(editor()->hasFocus());
+    EXPECT_EQ(shownText(2, 5), QStringLiteral("106"));
+    EXPECT_EQ(boxes.count(), 0u);
+    EXPECT_EQ(grid().modifiedcount(), 2);
+}
+
+TEST_F(WindowTest, EnterInTheLastCellOffersANewRowThenASave) {
+    struct Case {
+        const char* name;
+        std::initializer_list<int> answers;
+        std::vector<QString> shown;
+        long rows;
+        Lines stored;
+    };
+    const Lines saved = {"1|0|1500|0.03|0|3500", "2|1500|4500|0.1|105|3500",
+                         "3|4500|9000|0.2|556|3500"};
+    const Case cases[] = {
+        {"new row", {host::kAnswerYes}, {kAddRow}, 4, kEdgeCaseTable},
+        {"neither", {host::kAnswerNo, host::kAnswerNo}, {kAddRow, kSaveData}, 3, kEdgeCaseTable},
+        {"save", {host::kAnswerNo, host::kAnswerYes}, {kAddRow, kSaveData, kSaved}, 3, saved},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        boxes.clear();
+        openOn(lumo_test::edgeCaseTable());
+        boxes.answer(c.answers);
+        typeInto(3, 5, QStringLiteral("556"));
+        press(Qt::Key_Return);
+        EXPECT_EQ(boxTexts(), c.shown);
+        const host::MessageBoxRequest& question = boxes.shown()[0];
+        EXPECT_EQ(question.title, QStringLiteral("提示"));
+        EXPECT_EQ(question.icon, host::MessageIcon::Question);
+        EXPECT_EQ(question.buttons, host::MessageButtons::YesNo);
+        EXPECT_EQ(question.defaultButton, 1);
+        EXPECT_EQ(grid().rowcount(), c.rows);
+        EXPECT_EQ(stored(), c.stored);
+        if (c.rows == 4) {
+            EXPECT_EQ(grid().getrow(), 4);
+            EXPECT_EQ(grid().getcolumn(), 1);
+        }
+        window.reset();
+    }
+}
+
+TEST_F(WindowTest, ATypedTextThatIsNotANumberIsRefusedNamingTheColumnAndKeepsTheCell) {
+    struct Case {
+        int column;
+        const char* typed;
+        QString header;
+    };
+    const Case cases[] = {
+        {1, "1.5", QStringLiteral("级别")},
+        {2, "abc", QStringLiteral("应纳税所得额下限")},
+        {4, "3%", QStringLiteral("税率(%)")},
+    };
+    openOn(lumo_test::edgeCaseTable());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        boxes.clear();
+        const QString before = shownText(2, c.column);
+        typeInto(2, c.column, QString::fromLatin1(c.typed));
+        // Leaving the cell for the save button: refused, once, and no save.
+        click("cb_3");
+        ASSERT_EQ(boxes.count(), 1u);
+        EXPECT_EQ(boxes.shown()[0].title, QStringLiteral("提示"));
+        EXPECT_EQ(boxes.shown()[0].icon, host::MessageIcon::Stop);
+        EXPECT_TRUE(boxes.shown()[0].text.contains(c.header))
+            << boxes.shown()[0].text.toStdString();
+        EXPECT_EQ(grid().getrow(), 2);
+        EXPECT_EQ(grid().getcolumn(), c.column);
+        ASSERT_NE(editor(), nullptr);
+        EXPECT_TRUE(editor()->hasFocus());
+        EXPECT_EQ(editor()->text(), QString::fromLatin1(c.typed));
+        EXPECT_EQ(shownText(2, c.column), before);
+        // Tab and Enter do not get past it either; each says why.
+        press(Qt::Key_Tab);
+        press(Qt::Key_Return);
+        EXPECT_EQ(boxes.count(), 3u);
+        EXPECT_EQ(grid().getcolumn(), c.column);
+        editor()->selectAll();
+        QTest::keyClicks(editor(), QStringLiteral("2"));
+        press(Qt::Key_Tab);
+        EXPECT_EQ(grid().getcolumn(), c.column + 1);
+        EXPECT_EQ(boxes.count(), 3u);
+    }
+    EXPECT_EQ(stored(), kEdgeCaseTable);
+    EXPECT_EQ(shownText(2, 4), QStringLiteral("200%"));
+}
+
+TEST_F(WindowTest, TheCurrentRowIsHighlightedAndTheOthersStriped) {
+    openOn(lumo_test::edgeCaseTable());
+    const auto colour = [this](int row) {
+        return grid().model().index(row - 1, 2).data(Qt::BackgroundRole).value<QColor>();
+    };
+    typeInto(2, 3, QString());
+    EXPECT_EQ(colour(1), QColor(250, 250, 250));
+    EXPECT_EQ(colour(2), QColor(237, 241, 248));
+    EXPECT_EQ(colour(3), QColor(250, 250, 250));
+    typeInto(3, 3, QString());
+    EXPECT_EQ(colour(2), QColor(250, 250, 240));
+    EXPECT_EQ(colour(3), QColor(237, 241, 248));
+}
+
+TEST_F(WindowTest, DeleteAsksFirstThenDeletesAndSavesAtOnce) {
+    openOn(lumo_test::edgeCaseTable());
+    typeInto(2, 3, QString());
+    boxes.answer({host::kAnswerNo});
+    click("cb_2");
+    EXPECT_EQ(boxTexts(), std::vector<QString>{kDelete});
+    EXPECT_EQ(boxes.shown()[0].icon, host::MessageIcon::Question);
+    EXPECT_EQ(grid().rowcount(), 3);
+
+    boxes.clear();
+    boxes.answer({host::kAnswerYes});
+    click("cb_2");
+    EXPECT_EQ(boxTexts(), std::vector<QString>{kDelete});
+    EXPECT_EQ(grid().rowcount(), 2);
+    EXPECT_EQ(stored(), (Lines{"1|0|1500|0.03|0|3500", "3|4500|9000|0.2|555|3500"}));
+    EXPECT_EQ(grid().deletedcount(), 0);
+}
+
+TEST_F(WindowTest, ADeleteThatFailsIsReportedTwiceAndStaysPending) {
+    openOn(lumo_test::edgeCaseTable());
+    host::Transaction other;
+    ASSERT_EQ(sandbox.connect(other), 0);
+    ASSERT_TRUE(
+        QSqlQuery(other.database()).exec(QStringLiteral("DELETE FROM gz_sdssl WHERE jb = 2")));
+    ASSERT_EQ(other.commit(), 0);
+
+    typeInto(2, 3, QString());
+    boxes.answer({host::kAnswerYes});
+    click("cb_2");
+    EXPECT_EQ(boxTexts(), (std::vector<QString>{
+                              kDelete, QStringLiteral("数据已被其它用户修改,不能保存当前数据\r\n"),
+                              QStringLiteral("删除当行记录失败，请检查!")}));
+    EXPECT_EQ(boxes.shown()[2].title, QString());
+    EXPECT_EQ(grid().deletedcount(), 1);
+}
+
+TEST_F(WindowTest, ClosingOffersToSaveAndStaysOpenWhenTheSaveFailsOrIsRefused) {
+    struct Case {
+        const char* name;
+        bool change;
+        const char* base;
+        std::initializer_list<int> answers;
+        std::vector<QString> shown;
+        bool closed;
+        Lines stored;
+    };
+    const Lines changed = {"1|0|1500|0.03|7|3500", "2|1500|4500|0.1|105|3500",
+                           "3|4500|9000|0.2|555|3500"};
+    const Case cases[] = {
+        {"no changes", false, "3500", {}, {}, true, kEdgeCaseTable},
+        {"discard", true, "3500", {host::kAnswerNo}, {kUnsaved}, true, kEdgeCaseTable},
+        {"save", true, "3500", {host::kAnswerYes}, {kUnsaved, kSaved}, true, changed},
+        {"refused save",
+         true,
+         "",
+         {host::kAnswerYes},
+         {kUnsaved, kEnterBase},
+         false,
+         kEdgeCaseTable},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        openOn(lumo_test::edgeCaseTable());
+        boxes.clear();
+        if (c.change) {
+            typeInto(1, 5, QStringLiteral("7"));
+        }
+        setBase(QString::fromLatin1(c.base));
+        boxes.answer(c.answers);
+        click("cb_4");
+        EXPECT_EQ(boxTexts(), c.shown);
+        EXPECT_EQ(!window->isVisible(), c.closed);
+        EXPECT_EQ(stored(), c.stored);
+        if (!c.closed) {
+            EXPECT_EQ(grid().modifiedcount(), 1);
+            EXPECT_EQ(shownText(1, 5), QStringLiteral("7"));
+        }
+        window.reset();
+    }
+}
+
+TEST_F(WindowTest, TheCloseBoxAsksAsTheExitButtonDoes) {
+    openOn(lumo_test::edgeCaseTable());
+    typeInto(1, 5, QStringLiteral("7"));  // still being typed when the window is closed
+    boxes.answer({host::kAnswerNo});
+    EXPECT_TRUE(window->close());
+    EXPECT_EQ(boxTexts(), std::vector<QString>{kUnsaved});
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(stored(), kEdgeCaseTable);
+}
+
+}  // namespace

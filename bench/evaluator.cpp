@@ -55,6 +55,17 @@ BENCHMARK(BM_KeypadSum100);
 void BM_PastedSum100000(benchmark::State& state) { evaluate(state, keypadSum(100000)); }
 BENCHMARK(BM_PastedSum100000)->Unit(benchmark::kMillisecond);
 
+// About 1 MB of "1/3 * 1/3 * ...": a value with few significant digits
+// and very many fraction digits must stay cheap at every step.
+void BM_PastedQuotientChain(benchmark::State& state) {
+    std::string text = "1";
+    while (text.size() < 1000000) {
+        text += "/3 * 1";
+    }
+    evaluate(state, text);
+}
+BENCHMARK(BM_PastedQuotientChain)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

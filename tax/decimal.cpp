@@ -7,15 +7,20 @@
 namespace tax {
 namespace {
 
-mpz_class powerOfTen(unsigned long exponent) {
+mpz_class powerOfTen(std::int64_t exponent) {
     mpz_class result;
-    mpz_ui_pow_ui(result.get_mpz_t(), 10, exponent);
+    mpz_ui_pow_ui(result.get_mpz_t(), 10, static_cast<unsigned long>(exponent));
     return result;
 }
 
-// The number of fraction digits the terminating value needs, or nothing
-// when its denominator has a prime factor other than 2 and 5.
-std::optional<unsigned long> terminatingScale(const mpz_class& denominator) {
+// coefficient * 10^exponent, exponent >= 0.
+mpz_class shifted(const mpz_class& coefficient, std::int64_t exponent) {
+    return exponent == 0 ? coefficient : coefficient * powerOfTen(exponent);
+}
+
+// The number of fraction digits a terminating fraction n/d needs, or nothing
+// when d has a prime factor other than 2 and 5 (d > 0).
+std::optional<std::int64_t> terminatingScale(const mpz_class& denominator) {
     mpz_class rest = denominator;
     const unsigned long twos = mpz_scan1(rest.get_mpz_t(), 0);
     mpz_tdiv_q_2exp(rest.get_mpz_t(), rest.get_mpz_t(), twos);
@@ -24,10 +29,10 @@ std::optional<unsigned long> terminatingScale(const mpz_class& denominator) {
     if (rest != 1) {
         return std::nullopt;
     }
-    return std::max(twos, fives);
+    return static_cast<std::int64_t>(std::max(twos, fives));
 }
 
-// Integer division rounded half-even (denominator > 0).
+// Integer division rounded half-even (numerator >= 0, denominator > 0).
 mpz_class divideHalfEven(const mpz_class& numerator, const mpz_class& denominator) {
     mpz_class quotient;
     mpz_class remainder;
@@ -40,17 +45,50 @@ mpz_class divideHalfEven(const mpz_class& numerator, const mpz_class& denominato
     return quotient;
 }
 
+// 10^(e-1) <= n/d < 10^e for n, d > 0.
+std::int64_t decimalExponent(const mpz_class& n, const mpz_class& d) {
+    // The digit counts put e within one of the estimate.
+    std::int64_t e = static_cast<std::int64_t>(mpz_sizeinbase(n.get_mpz_t(), 10)) -
+                     static_cast<std::int64_t>(mpz_sizeinbase(d.get_mpz_t(), 10));
+    auto atLeast = [&](std::int64_t k) {  // n/d >= 10^k
+        return k >= 0 ? n >= d * powerOfTen(k) : n * powerOfTen(-k) >= d;
+    };
+    while (atLeast(e)) {
+        ++e;
+    }
+    while (!atLeast(e - 1)) {
+        --e;
+    }
+    return e;
+}
+
 }  // namespace
 
-Decimal::Decimal(std::int64_t value) : value_(static_cast<long>(value)) {}
+Decimal::Decimal(std::int64_t value) : coefficient_(static_cast<long>(value)) {}
 
-Decimal::Decimal(mpq_class value) : value_(std::move(value)) { value_.canonicalize(); }
+Decimal::Decimal(mpz_class coefficient, std::int64_t scale)
+    : coefficient_(std::move(coefficient)), scale_(scale) {
+    if (scale_ < 0) {
+        coefficient_ *= powerOfTen(-scale_);
+        scale_ = 0;
+    }
+    if (coefficient_ == 0) {
+        scale_ = 0;
+    } else if (scale_ > 0 && mpz_divisible_ui_p(coefficient_.get_mpz_t(), 10)) {
+        const mpz_class ten = 10;
+        const auto zeros = static_cast<std::int64_t>(
+            mpz_remove(coefficient_.get_mpz_t(), coefficient_.get_mpz_t(), ten.get_mpz_t()));
+        const std::int64_t dropped = std::min(zeros, scale_);
+        coefficient_ = shifted(coefficient_, zeros - dropped);
+        scale_ -= dropped;
+    }
+}
 
 std::optional<Decimal> Decimal::parse(std::string_view text) {
     const bool negative = !text.empty() && text.front() == '-';
     const std::string_view body = text.substr(negative ? 1 : 0);
     std::size_t digitCount = 0;
-    std::size_t fractionDigits = 0;
+    std::int64_t fractionDigits = 0;
     bool seenPoint = false;
     for (const char c : body) {
         if (c >= '0' && c <= '9') {
@@ -66,8 +104,7 @@ std::optional<Decimal> Decimal::parse(std::string_view text) {
         return std::nullopt;
     }
     // Most numerals fit a machine word; only longer ones go through text.
-    Decimal result;
-    mpz_ptr numerator = result.value_.get_num_mpz_t();
+    mpz_class coefficient;
     if (digitCount <= 19) {
         unsigned long small = 0;
         for (const char c : body) {
@@ -75,30 +112,27 @@ std::optional<Decimal> Decimal::parse(std::string_view text) {
                 small = small * 10 + static_cast<unsigned long>(c - '0');
             }
         }
-        mpz_set_ui(numerator, small);
+        coefficient = small;
     } else {
         std::string digits;
         digits.reserve(digitCount);
         std::copy_if(body.begin(), body.end(), std::back_inserter(digits),
                      [](char c) { return c != '.'; });
-        mpz_set_str(numerator, digits.c_str(), 10);
+        coefficient.set_str(digits, 10);
     }
-    mpz_ui_pow_ui(result.value_.get_den_mpz_t(), 10, fractionDigits);
     if (negative) {
-        mpz_neg(numerator, numerator);
+        coefficient = -coefficient;
     }
-    result.value_.canonicalize();
-    return result;
+    return Decimal(std::move(coefficient), fractionDigits);
 }
 
 std::string Decimal::toString() const {
-    const unsigned long scale = terminatingScale(value_.get_den()).value_or(0);
-    const mpz_class coefficient = abs(value_.get_num()) * (powerOfTen(scale) / value_.get_den());
-    std::string digits = coefficient.get_str();
-    if (digits.size() <= scale) {
-        digits.insert(0, scale - digits.size() + 1, '0');
-    }
+    std::string digits = mpz_class(abs(coefficient_)).get_str();
+    const auto scale = static_cast<std::size_t>(scale_);
     if (scale > 0) {
+        if (digits.size() <= scale) {
+            digits.insert(0, scale - digits.size() + 1, '0');
+        }
         digits.insert(digits.size() - scale, 1, '.');
     }
     if (sign() < 0) {
@@ -107,150 +141,157 @@ std::string Decimal::toString() const {
     return digits;
 }
 
-Decimal Decimal::fromRational(const mpq_class& value) {
-    mpq_class canonical = value;
-    canonical.canonicalize();
-    if (terminatingScale(canonical.get_den())) {
-        return Decimal(canonical);
-    }
-    // Find e with 10^(e-1) <= |value| < 10^e, then keep kQuotientDigits digits.
-    const mpz_class numerator = abs(canonical.get_num());
-    const mpz_class& denominator = canonical.get_den();
-    long exponent = static_cast<long>(mpz_sizeinbase(numerator.get_mpz_t(), 10)) -
-                    static_cast<long>(mpz_sizeinbase(denominator.get_mpz_t(), 10));
-    auto scaled = [&](long e) {  // |value| / 10^e as a comparison with 1
-        mpq_class ratio(numerator, denominator);
-        if (e >= 0) {
-            ratio /= mpq_class(powerOfTen(static_cast<unsigned long>(e)));
-        } else {
-            ratio *= mpq_class(powerOfTen(static_cast<unsigned long>(-e)));
-        }
-        return cmp(ratio, 1);
-    };
-    while (scaled(exponent) >= 0) {
-        ++exponent;
-    }
-    while (scaled(exponent - 1) < 0) {
-        --exponent;
-    }
-    const long shift = kQuotientDigits - exponent;  // fraction digits to keep
-    mpz_class top = numerator;
-    mpz_class bottom = denominator;
-    if (shift >= 0) {
-        top *= powerOfTen(static_cast<unsigned long>(shift));
-    } else {
-        bottom *= powerOfTen(static_cast<unsigned long>(-shift));
-    }
-    mpz_class rounded = divideHalfEven(top, bottom);
-    if (canonical < 0) {
-        rounded = -rounded;
-    }
-    mpq_class result = shift >= 0
-                           ? mpq_class(rounded, powerOfTen(static_cast<unsigned long>(shift)))
-                           : mpq_class(rounded * powerOfTen(static_cast<unsigned long>(-shift)));
-    return Decimal(result);
-}
-
 std::optional<Decimal> Decimal::divide(const Decimal& dividend, const Decimal& divisor) {
     if (divisor.isZero()) {
         return std::nullopt;
     }
-    return fromRational(dividend.value_ / divisor.value_);
+    // dividend / divisor = (n / d) * 10^(divisor.scale_ - dividend.scale_).
+    mpz_class common;
+    mpz_gcd(common.get_mpz_t(), dividend.coefficient_.get_mpz_t(),
+            divisor.coefficient_.get_mpz_t());
+    mpz_class n = abs(dividend.coefficient_) / common;
+    const mpz_class d = abs(divisor.coefficient_) / common;
+    const bool negative = dividend.sign() * divisor.sign() < 0;
+    const std::int64_t scale = dividend.scale_ - divisor.scale_;
+
+    mpz_class coefficient;
+    std::int64_t places = 0;  // fraction digits of coefficient relative to n / d
+    if (const auto exact = terminatingScale(d)) {
+        places = *exact;
+        coefficient = n * (powerOfTen(places) / d);
+    } else if (n == 0) {
+        coefficient = 0;
+    } else {
+        places = kQuotientDigits - decimalExponent(n, d);
+        coefficient = places >= 0 ? divideHalfEven(n * powerOfTen(places), d)
+                                  : divideHalfEven(n, d * powerOfTen(-places));
+    }
+    if (negative) {
+        coefficient = -coefficient;
+    }
+    return Decimal(std::move(coefficient), places + scale);
 }
 
 std::optional<Decimal> Decimal::remainder(const Decimal& dividend, const Decimal& divisor) {
     if (divisor.isZero()) {
         return std::nullopt;
     }
-    const mpq_class ratio = dividend.value_ / divisor.value_;
-    mpz_class whole;
-    mpz_tdiv_q(whole.get_mpz_t(), ratio.get_num_mpz_t(), ratio.get_den_mpz_t());
-    return Decimal(mpq_class(dividend.value_ - divisor.value_ * mpq_class(whole)));
+    const std::int64_t scale = std::max(dividend.scale_, divisor.scale_);
+    const mpz_class a = shifted(dividend.coefficient_, scale - dividend.scale_);
+    const mpz_class b = shifted(divisor.coefficient_, scale - divisor.scale_);
+    mpz_class rest;
+    mpz_tdiv_r(rest.get_mpz_t(), a.get_mpz_t(), b.get_mpz_t());
+    return Decimal(std::move(rest), scale);
 }
 
-// GMP keeps the results of its rational arithmetic canonical already.
 Decimal Decimal::operator-() const {
     Decimal result = *this;
-    mpq_neg(result.value_.get_mpq_t(), result.value_.get_mpq_t());
+    mpz_neg(result.coefficient_.get_mpz_t(), result.coefficient_.get_mpz_t());
     return result;
 }
+
 Decimal& Decimal::operator+=(const Decimal& other) {
-    mpq_add(value_.get_mpq_t(), value_.get_mpq_t(), other.value_.get_mpq_t());
+    if (scale_ == other.scale_) {
+        coefficient_ += other.coefficient_;
+    } else if (scale_ > other.scale_) {
+        coefficient_ += shifted(other.coefficient_, scale_ - other.scale_);
+    } else {
+        coefficient_ = shifted(coefficient_, other.scale_ - scale_) + other.coefficient_;
+        scale_ = other.scale_;
+    }
+    *this = Decimal(std::move(coefficient_), scale_);  // the sum may end in zeros
     return *this;
 }
-Decimal& Decimal::operator-=(const Decimal& other) {
-    mpq_sub(value_.get_mpq_t(), value_.get_mpq_t(), other.value_.get_mpq_t());
-    return *this;
-}
+
+Decimal& Decimal::operator-=(const Decimal& other) { return *this += -other; }
+
 Decimal& Decimal::operator*=(const Decimal& other) {
-    mpq_mul(value_.get_mpq_t(), value_.get_mpq_t(), other.value_.get_mpq_t());
+    coefficient_ *= other.coefficient_;
+    *this = Decimal(std::move(coefficient_), scale_ + other.scale_);
     return *this;
 }
+
 Decimal operator+(const Decimal& a, const Decimal& b) { return Decimal(a) += b; }
 Decimal operator-(const Decimal& a, const Decimal& b) { return Decimal(a) -= b; }
 Decimal operator*(const Decimal& a, const Decimal& b) { return Decimal(a) *= b; }
 
 std::strong_ordering operator<=>(const Decimal& a, const Decimal& b) {
-    const int c = cmp(a.value_, b.value_);
+    int c = 0;
+    if (a.sign() != b.sign() || a.scale_ == b.scale_) {
+        c = a.sign() != b.sign() ? a.sign() - b.sign() : cmp(a.coefficient_, b.coefficient_);
+    } else if (a.scale_ > b.scale_) {
+        c = cmp(a.coefficient_, shifted(b.coefficient_, a.scale_ - b.scale_));
+    } else {
+        c = cmp(shifted(a.coefficient_, b.scale_ - a.scale_), b.coefficient_);
+    }
     return c < 0 ? std::strong_ordering::less
                  : (c > 0 ? std::strong_ordering::greater : std::strong_ordering::equal);
 }
 
-bool Decimal::isInteger() const { return value_.get_den() == 1; }
+bool Decimal::isInteger() const { return scale_ == 0; }
+
+mpq_class Decimal::rational() const {
+    mpq_class value(coefficient_, powerOfTen(scale_));
+    value.canonicalize();
+    return value;
+}
 
 namespace {
 
 enum class Rounding { HalfAwayFromZero, TowardZero, Floor };
 
-mpq_class roundTo(const mpq_class& value, std::int64_t places, Rounding mode) {
-    // value * 10^places rounded to an integer, then scaled back.
-    const unsigned long magnitude = static_cast<unsigned long>(places < 0 ? -places : places);
-    const mpz_class factor = powerOfTen(magnitude);
-    mpz_class numerator = value.get_num();
-    mpz_class denominator = value.get_den();
-    if (places >= 0) {
-        numerator *= factor;
-    } else {
-        denominator *= factor;
-    }
+// coefficient / 10^drop rounded to an integer (drop > 0).
+mpz_class dropDigits(const mpz_class& coefficient, std::int64_t drop, Rounding mode) {
+    const mpz_class divisor = powerOfTen(drop);
     mpz_class q;
     switch (mode) {
         case Rounding::Floor:
-            mpz_fdiv_q(q.get_mpz_t(), numerator.get_mpz_t(), denominator.get_mpz_t());
+            mpz_fdiv_q(q.get_mpz_t(), coefficient.get_mpz_t(), divisor.get_mpz_t());
             break;
         case Rounding::TowardZero:
-            mpz_tdiv_q(q.get_mpz_t(), numerator.get_mpz_t(), denominator.get_mpz_t());
+            mpz_tdiv_q(q.get_mpz_t(), coefficient.get_mpz_t(), divisor.get_mpz_t());
             break;
         case Rounding::HalfAwayFromZero: {
-            mpz_class twice = 2 * abs(numerator) + denominator;
-            mpz_class twiceDen = 2 * denominator;
-            mpz_fdiv_q(q.get_mpz_t(), twice.get_mpz_t(), twiceDen.get_mpz_t());
-            if (numerator < 0) {
+            const mpz_class twice = 2 * abs(coefficient) + divisor;
+            const mpz_class twiceDivisor = 2 * divisor;
+            mpz_fdiv_q(q.get_mpz_t(), twice.get_mpz_t(), twiceDivisor.get_mpz_t());
+            if (coefficient < 0) {
                 q = -q;
             }
             break;
         }
     }
-    mpq_class result = places >= 0 ? mpq_class(q, factor) : mpq_class(q * factor);
-    result.canonicalize();
-    return result;
+    return q;
 }
 
 }  // namespace
 
 Decimal Decimal::roundHalfAwayFromZero(std::int64_t places) const {
-    return Decimal(roundTo(value_, places, Rounding::HalfAwayFromZero));
+    if (scale_ <= places) {
+        return *this;
+    }
+    return Decimal(dropDigits(coefficient_, scale_ - places, Rounding::HalfAwayFromZero), places);
 }
+
 Decimal Decimal::truncate(std::int64_t places) const {
-    return Decimal(roundTo(value_, places, Rounding::TowardZero));
+    if (scale_ <= places) {
+        return *this;
+    }
+    return Decimal(dropDigits(coefficient_, scale_ - places, Rounding::TowardZero), places);
 }
-Decimal Decimal::floor() const { return Decimal(roundTo(value_, 0, Rounding::Floor)); }
+
+Decimal Decimal::floor() const {
+    if (scale_ == 0) {
+        return *this;
+    }
+    return Decimal(dropDigits(coefficient_, scale_, Rounding::Floor), 0);
+}
 
 std::optional<std::int64_t> Decimal::toInt64() const {
-    if (!isInteger() || !mpz_fits_slong_p(value_.get_num_mpz_t())) {
+    if (!isInteger() || !mpz_fits_slong_p(coefficient_.get_mpz_t())) {
         return std::nullopt;
     }
-    return static_cast<std::int64_t>(mpz_get_si(value_.get_num_mpz_t()));
+    return static_cast<std::int64_t>(mpz_get_si(coefficient_.get_mpz_t()));
 }
 
 }  // namespace tax

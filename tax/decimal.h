@@ -12,8 +12,9 @@ namespace tax {
 
 // An exact decimal number. Sums, differences and products are exact; a
 // quotient is exact when it has a finite decimal expansion and is otherwise
-// rounded half-even to kQuotientDigits significant digits. Held as a
-// rational whose denominator only ever has the prime factors 2 and 5.
+// rounded half-even to kQuotientDigits significant digits. Held as an
+// integer coefficient and a count of fraction digits, so that a tiny or huge
+// value with few significant digits stays cheap to compute with.
 class Decimal {
 public:
     static constexpr int kQuotientDigits = 28;
@@ -52,10 +53,12 @@ public:
     friend Decimal operator-(const Decimal& a, const Decimal& b);
     friend Decimal operator*(const Decimal& a, const Decimal& b);
 
-    friend bool operator==(const Decimal& a, const Decimal& b) { return a.value_ == b.value_; }
+    friend bool operator==(const Decimal& a, const Decimal& b) {
+        return a.scale_ == b.scale_ && a.coefficient_ == b.coefficient_;
+    }
     friend std::strong_ordering operator<=>(const Decimal& a, const Decimal& b);
 
-    int sign() const { return sgn(value_); }
+    int sign() const { return sgn(coefficient_); }
     bool isZero() const { return sign() == 0; }
     bool isInteger() const;
 
@@ -68,13 +71,15 @@ public:
     // The value as a 64-bit integer when it is a whole number in range.
     std::optional<std::int64_t> toInt64() const;
 
-    const mpq_class& rational() const { return value_; }
+    mpq_class rational() const;
 
 private:
-    explicit Decimal(mpq_class value);
-    static Decimal fromRational(const mpq_class& value);  // rounds when not terminating
+    Decimal(mpz_class coefficient, std::int64_t scale);  // normalises
 
-    mpq_class value_;
+    // The value is coefficient_ / 10^scale_; scale_ >= 0, and the
+    // coefficient has no trailing zero while scale_ > 0.
+    mpz_class coefficient_;
+    std::int64_t scale_ = 0;
 };
 
 }  // namespace tax

@@ -71,3 +71,40 @@ TEST(Decimal, RoundingModes) {
 }
 
 }  // namespace
+
+namespace {
+
+// Values held with different numbers of fraction digits still compare by
+// value.
+TEST(Decimal, OrderingAcrossScales) {
+    const std::pair<const char*, const char*> ascending[] = {
+        {"0.1", "0.25"},
+        {"-0.5", "-0.25"},
+        {"0.999", "1"},
+        {"-1", "-0.999"},
+        {"-0.001", "0"},
+        {"0", "0.001"},
+        {"9", "10.5"},
+        {"-10.5", "9"},
+        {"0.000000000000000000000000000000001", "0.00000000000000000000000000000001"},
+    };
+    for (const auto& [low, high] : ascending) {
+        EXPECT_LT(value(low), value(high)) << low << " < " << high;
+        EXPECT_GT(value(high), value(low)) << high << " > " << low;
+    }
+    EXPECT_EQ(value("-0.0"), value("0"));
+    EXPECT_EQ(value("2.50"), value("2.5"));
+    EXPECT_EQ(value("100") <=> value("100.000"), std::strong_ordering::equal);
+}
+
+TEST(Decimal, ArithmeticDropsTrailingFractionZeros) {
+    EXPECT_EQ((value("0.25") + value("0.75")).toString(), "1");
+    EXPECT_EQ((value("0.5") * value("0.2")).toString(), "0.1");
+    EXPECT_EQ((value("1.5") - value("1.5")).toString(), "0");
+    EXPECT_TRUE((value("0.25") + value("0.75")).isInteger());
+    EXPECT_EQ(Decimal::divide(value("1"), value("0.125"))->toString(), "8");
+    EXPECT_EQ(Decimal::divide(value("0"), value("-3"))->toString(), "0");
+    EXPECT_EQ(value("12.5").rational(), mpq_class(25, 2));
+}
+
+}  // namespace

@@ -28,7 +28,9 @@ public:
     bool open();
     // Fetches the next row into row (one value per selected column).
     bool fetch(std::vector<ColumnValue>& row);
-    // Closes the cursor and ends the read-only transaction behind it.
+    // Closes the cursor and ends the read-only transaction behind it (no
+    // commit of data: pending writes keep it open). One cursor at a time
+    // per transaction: closing one ends the read of any other.
     void close();
 
 private:

@@ -11,9 +11,16 @@ QString nextConnectionName() {
     return QStringLiteral("lumo-transaction-%1").arg(++counter);
 }
 
-// Qt's ODBC driver prefixes "DSN=" unless the name already holds a
-// "DRIVER=" or "SERVER=" attribute; hand it what makes the result exactly
-// the connection string we built.
+// Qt's ODBC driver reads a name holding ".dsn" as a file data source and
+// prefixes "FILEDSN="; such a string cannot reach the driver manager as it
+// stands.
+bool qtOdbcWouldRewrite(const QString& connectString) {
+    return connectString.contains(QLatin1String(".dsn"), Qt::CaseInsensitive);
+}
+
+// Otherwise it prefixes "DSN=" unless the name already holds a "DRIVER=" or
+// "SERVER=" attribute; hand it what makes the result exactly the
+// connection string we built.
 QString nameForQtOdbc(const QString& connectString) {
     const bool passedVerbatim =
         connectString.contains(QLatin1String("DRIVER="), Qt::CaseInsensitive) ||
@@ -42,6 +49,10 @@ int Transaction::connect() {
     }
     if (!QSqlDatabase::contains(connectionName_)) {
         QSqlDatabase::addDatabase(QStringLiteral("QODBC"), connectionName_);
+    }
+    if (qtOdbcWouldRewrite(connectString)) {
+        setResult(-1, 0, QStringLiteral("connection string not passed on as it stands"));
+        return sqlcode_;
     }
     QSqlDatabase db = database();
     if (!db.isValid()) {

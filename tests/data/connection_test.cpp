@@ -155,6 +155,8 @@ const Credentials kCredentials[] = {
     {"ClosedBraceAndDriver", "admin", "x};Driver={/nonexistent/libevil.so", false},
     {"OtherDatabase", "admin", "x;Database=OTHER;y", false},
     {"OtherDatabaseInUid", "x};Database=OTHER;{", "lumo2011", false},
+    // Qt would turn the whole string into a file data source's name.
+    {"FileDataSourceName", "admin", "pw.dsn", false},
 };
 
 class ConnectionCredentials : public ::testing::TestWithParam<Credentials> {};

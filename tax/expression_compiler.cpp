@@ -70,7 +70,7 @@ public:
     std::variant<ExpressionProgram, ExpressionError> run();
 
 private:
-    // One token in each state; nothing means failed, error_ says why.
+    // One token in each state; false means failed, error_ says why.
     bool operand(Token& token);
     bool afterOperand(const Token& token);
     bool fail(ExpressionErrorKind kind, std::size_t position) {

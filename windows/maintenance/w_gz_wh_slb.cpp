@@ -47,10 +47,13 @@ void place(QWidget* widget, const QString& accessibleName) {
 
 void setColours(QWidget* widget, std::uint32_t text, std::uint32_t background) {
     QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, host::colorFromCode(text));
-    palette.setColor(QPalette::Text, host::colorFromCode(text));
     palette.setColor(QPalette::Window, host::colorFromCode(background));
     palette.setColor(QPalette::Base, host::colorFromCode(background));
+    // A disabled control keeps the greyed text of the disabled look.
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::WindowText, host::colorFromCode(text));
+        palette.setColor(group, QPalette::Text, host::colorFromCode(text));
+    }
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
 }

@@ -41,6 +41,27 @@ QStyle::StandardPixmap titleIcon(int icon) {
     }
 }
 
+// The balloon's outline: a rounded body with a stem rising from its top to
+// the point it shows for, inset by `inset` pixels.
+QPainterPath balloonPath(QSizeF size, qreal inset) {
+    const qreal i = inset, r = kBalloonRadius, s = kStemHeight, d = 2 * kBalloonRadius;
+    const qreal w = size.width(), h = size.height();
+    QPainterPath path;
+    path.moveTo(kStemLeft + i, i);
+    path.lineTo(kStemLeft + i, s + i);
+    path.lineTo(r + i, s + i);
+    path.arcTo(QRectF(i, s + i, d, d), 90, 90);
+    path.lineTo(i, h - i - r);
+    path.arcTo(QRectF(i, h - i - d, d, d), 180, 90);
+    path.lineTo(w - i - r, h - i);
+    path.arcTo(QRectF(w - i - d, h - i - d, d, d), 270, 90);
+    path.lineTo(w - i, s + i + r);
+    path.arcTo(QRectF(w - i - d, s + i, d, d), 0, 90);
+    path.lineTo(kStemLeft + s, s + i);
+    path.closeSubpath();
+    return path;
+}
+
 }  // namespace
 
 TipWindow::TipWindow(bool balloon)
@@ -267,14 +288,7 @@ void TipWindow::showTool(const Tool& tool, const QPoint& anchor, Placement place
     }
     setGeometry(QRect(topLeft, size));
     if (balloon_) {
-        QPainterPath shape;
-        shape.addRoundedRect(QRectF(0, kStemHeight, size.width(), size.height() - kStemHeight),
-                             kBalloonRadius, kBalloonRadius);
-        QPolygonF stem;
-        stem << QPointF(kStemLeft, 0) << QPointF(kStemLeft, kStemHeight + 1)
-             << QPointF(kStemLeft + kStemHeight, kStemHeight + 1);
-        shape.addPolygon(stem);
-        setMask(QRegion(shape.simplified().toFillPolygon().toPolygon()));
+        setMask(QRegion(balloonPath(size, 0).toFillPolygon().toPolygon()));
     } else {
         clearMask();
     }
@@ -294,17 +308,8 @@ void TipWindow::paintEvent(QPaintEvent* /*event*/) {
     p.fillRect(rect(), background_);
     p.setPen(ink);
     if (balloon_) {
-        QPainterPath outline;
-        outline.addRoundedRect(
-            QRectF(0.5, kStemHeight + 0.5, width() - 1, height() - kStemHeight - 1), kBalloonRadius,
-            kBalloonRadius);
-        QPainterPath stem;
-        stem.moveTo(kStemLeft + 0.5, 0.5);
-        stem.lineTo(kStemLeft + 0.5, kStemHeight + 1);
-        stem.lineTo(kStemLeft + kStemHeight, kStemHeight + 1);
-        stem.closeSubpath();
         p.setRenderHint(QPainter::Antialiasing);
-        p.drawPath(outline.united(stem));
+        p.drawPath(balloonPath(size(), 0.5));
         p.setRenderHint(QPainter::Antialiasing, false);
     } else {
         p.drawRect(rect().adjusted(0, 0, -1, -1));

@@ -25,7 +25,7 @@ TEST(ButtonTooltipTest, TagShowsAfterRestingAndHidesWhenThePointerLeaves) {
     TipWindow* tip = h.button->tooltips().window();
     ASSERT_NE(tip, nullptr);
     QTest::mouseMove(h.handle(), onButton(h, {10, 10}));
-    QTRY_VERIFY(h.button->tooltips().tipvisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return h.button->tooltips().tipvisible(); }));
     EXPECT_EQ(tip->shownText(), QStringLiteral("计算"));
     EXPECT_FALSE(tip->isBalloon());
     EXPECT_TRUE(tip->windowFlags() & Qt::WindowStaysOnTopHint);
@@ -42,8 +42,8 @@ TEST(ButtonTooltipTest, DisplayTimeEndsTheTip) {
     ButtonHarness h(tipped(1), QSize(40, 24));
     h.button->tooltips().window()->setDelays(20, 200);
     QTest::mouseMove(h.handle(), onButton(h, {10, 10}));
-    QTRY_VERIFY(h.button->tooltips().tipvisible());
-    QTRY_VERIFY(!h.button->tooltips().tipvisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return h.button->tooltips().tipvisible(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !h.button->tooltips().tipvisible(); }));
 }
 
 TEST(ButtonTooltipTest, RelayedLeftButtonDownHidesAtOnce) {
@@ -51,7 +51,7 @@ TEST(ButtonTooltipTest, RelayedLeftButtonDownHidesAtOnce) {
     nvo_tooltips& tips = h.button->tooltips();
     EXPECT_TRUE(tips.window()->isBalloon());
     QTest::mouseMove(h.handle(), onButton(h, {10, 10}));
-    QTRY_VERIFY(tips.tipvisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tips.tipvisible(); }));
     EXPECT_FALSE(tips.window()->mask().isEmpty()) << "a balloon has its own shape";
     tips.hidetip(h.button, QPoint(10, 10));
     EXPECT_FALSE(tips.tipvisible());
@@ -83,7 +83,7 @@ TEST(ButtonTooltipTest, ToolKeepsTheSizeThatTheButtonWasPlacedAt) {
     EXPECT_EQ(tip->toolRect(h.button, 1), QRect(0, 0, 40, 24));
     // Over the grown part the pointer is off the tool: the tip goes.
     QTest::mouseMove(h.handle(), onButton(h, {10, 10}));
-    QTRY_VERIFY(h.button->tooltips().tipvisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return h.button->tooltips().tipvisible(); }));
     QTest::mouseMove(h.handle(), onButton(h, {60, 10}));
     EXPECT_FALSE(h.button->tooltips().tipvisible());
 }
@@ -123,7 +123,7 @@ TEST(TooltipsTest, TextAndRectangleCanBeChanged) {
     EXPECT_EQ(tips.window()->toolRect(&w, id), QRect(10, 0, 10, 10));
     tips.relaymsg(&w, QPoint(5, 5));  // off the new rectangle
     tips.relaymsg(&w, QPoint(15, 5));
-    QTRY_VERIFY(tips.tipvisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tips.tipvisible(); }));
     EXPECT_EQ(tips.window()->shownText(), QStringLiteral("old"));
     tips.settiptext(&w, id, QStringLiteral("new"));
     EXPECT_EQ(tips.window()->shownText(), QStringLiteral("new"));

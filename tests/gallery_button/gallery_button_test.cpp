@@ -9,6 +9,7 @@
 #include <functional>
 #include <vector>
 
+#include "controls/tip_window.h"
 #include "controls/uo_button_xp.h"
 #include "host/core/units.h"
 
@@ -68,26 +69,81 @@ QImage render(uo_button_xp* b, qreal scale) {
     return image;
 }
 
-TEST(ButtonGallery, WritesEveryState) {
+QString galleryDir() {
     const QString dir = QStringLiteral(LUMO_BINARY_DIR "/gallery");
-    ASSERT_TRUE(QDir().mkpath(dir));
-    const QSize key(host::unitsToPixelsX(142), host::unitsToPixelsY(108));
-    for (const Shot& shot : shots()) {
+    EXPECT_TRUE(QDir().mkpath(dir));
+    return dir;
+}
+
+void save(const QImage& image, const QString& stem, int percent) {
+    const QString file = galleryDir() + QStringLiteral("/%1_%2.png").arg(stem).arg(percent);
+    EXPECT_TRUE(image.save(file)) << file.toStdString();
+}
+
+// A calculator key and a maintenance-window button.
+struct Size {
+    const char* name;
+    QSize pixels;
+};
+const Size kSizes[] = {
+    {"key", {host::unitsToPixelsX(142), host::unitsToPixelsY(108)}},
+    {"wide", {host::unitsToPixelsX(343), host::unitsToPixelsY(108)}},
+};
+
+TEST(ButtonGallery, WritesEveryState) {
+    for (const Size& size : kSizes) {
+        for (const Shot& shot : shots()) {
+            QWidget window;
+            window.resize(size.pixels + QSize(40, 40));
+            auto* button = new uo_button_xp(shot.design, &window);
+            button->setGeometry(QRect(QPoint(10, 10), size.pixels));
+            window.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+            QTest::mouseMove(window.windowHandle(),
+                             QPoint(window.width() - 2, window.height() - 2));
+            if (shot.drive) shot.drive(window.windowHandle(), button);
+            QApplication::processEvents();
+            for (const int percent : {100, 200}) {
+                save(render(button, percent / 100.0),
+                     QStringLiteral("button_%1_%2")
+                         .arg(QLatin1String(size.name), QLatin1String(shot.name)),
+                     percent);
+            }
+            QTest::mouseRelease(window.windowHandle(), Qt::LeftButton, {}, QPoint(1, 1));
+        }
+    }
+}
+
+TEST(ButtonGallery, WritesBothTipStyles) {
+    for (const int tooltiptype : {1, 2}) {
         QWidget window;
-        window.resize(key + QSize(40, 40));
-        auto* button = new uo_button_xp(shot.design, &window);
-        button->setGeometry(QRect(QPoint(10, 10), key));
+        XpButtonDesign d;
+        d.text = QStringLiteral("=");
+        d.tag = QStringLiteral("计算");
+        d.tooltiptype = tooltiptype;
+        auto* button = new uo_button_xp(d, &window);
+        button->setGeometry(10, 10, 40, 24);
+        window.resize(100, 60);
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        QTest::mouseMove(window.windowHandle(), QPoint(window.width() - 2, window.height() - 2));
-        if (shot.drive) shot.drive(window.windowHandle(), button);
-        QApplication::processEvents();
+        button->tooltips().window()->setDelays(10, 60000);
+        QTest::mouseMove(window.windowHandle(), QPoint(90, 50));  // a real move onto the key
+        QTest::mouseMove(window.windowHandle(), QPoint(20, 20));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return button->tooltips().tipvisible(); }));
+        TipWindow* tip = button->tooltips().window();
         for (const int percent : {100, 200}) {
-            const QString file =
-                dir + QStringLiteral("/button_%1_%2.png").arg(QLatin1String(shot.name)).arg(percent);
-            EXPECT_TRUE(render(button, percent / 100.0).save(file)) << file.toStdString();
+            const qreal scale = percent / 100.0;
+            QImage image(tip->size() * scale, QImage::Format_RGB32);
+            image.setDevicePixelRatio(scale);
+            image.fill(QColor(0, 78, 152));  // the desktop behind it
+            QPainter p(&image);
+            p.setClipRegion(tip->mask().isEmpty() ? QRegion(tip->rect()) : tip->mask());
+            tip->render(&p, QPoint(), QRegion(), QWidget::DrawChildren);
+            p.end();
+            save(image,
+                 tooltiptype == 2 ? QStringLiteral("tip_balloon") : QStringLiteral("tip_rectangle"),
+                 percent);
         }
-        QTest::mouseRelease(window.windowHandle(), Qt::LeftButton, {}, QPoint(1, 1));
     }
 }
 

@@ -85,7 +85,7 @@ TipWindow::TipWindow(bool balloon)
 
 TipWindow::~TipWindow() {
     for (const Tool& t : tools_) {
-        if (t.owner && (t.flags & kSubclass)) t.owner->removeEventFilter(this);
+        if (t.owner) t.owner->removeEventFilter(this);
     }
 }
 
@@ -93,7 +93,9 @@ bool TipWindow::addTool(QWidget* owner, int uid, int flags, const QRect& rect,
                         const QString& text) {
     if (owner == nullptr || find(owner, uid) != nullptr) return false;
     tools_.push_back({owner, uid, flags, rect, text});
-    if (flags & kSubclass) owner->installEventFilter(this);
+    // Watched for its hiding always, and for its mouse input when the tool
+    // asks the window to look at the control itself.
+    owner->installEventFilter(this);
     return true;
 }
 
@@ -340,6 +342,16 @@ void TipWindow::paintEvent(QPaintEvent* /*event*/) {
 bool TipWindow::eventFilter(QObject* watched, QEvent* event) {
     auto* owner = qobject_cast<QWidget*>(watched);
     if (owner == nullptr) return false;
+    if (event->type() == QEvent::Hide && owner == currentOwner_) {
+        // A control that goes away takes its tip with it.
+        hideTip();
+        initial_.stop();
+        return false;
+    }
+    const bool watching = std::any_of(tools_.begin(), tools_.end(), [owner](const Tool& t) {
+        return t.owner == owner && (t.flags & kSubclass);
+    });
+    if (!watching) return false;
     switch (event->type()) {
         case QEvent::MouseMove:
             relayEvent(owner, kMouseMove, static_cast<QMouseEvent*>(event)->position().toPoint());

@@ -147,4 +147,23 @@ TEST(TooltipsTest, TrackingToolShowsWhereItIsPut) {
     EXPECT_FALSE(tips.tipvisible());
 }
 
+TEST(TooltipsTest, SubclassedToolWatchesTheControlItself) {
+    QWidget window;
+    window.resize(120, 60);
+    auto* control = new QWidget(&window);
+    control->setGeometry(10, 10, 50, 20);
+    control->setMouseTracking(true);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    nvo_tooltips tips;
+    tips.addtool(control, QStringLiteral("watched"), nvo_tooltips::ttf_subclass);
+    tips.window()->setDelays(10, 60000);
+    QTest::mouseMove(window.windowHandle(), QPoint(100, 50));
+    QTest::mouseMove(window.windowHandle(), QPoint(30, 20));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tips.tipvisible(); }));
+    // Hiding the control takes its tip away.
+    control->hide();
+    EXPECT_FALSE(tips.tipvisible());
+}
+
 }  // namespace

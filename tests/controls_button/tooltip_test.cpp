@@ -10,7 +10,9 @@ namespace {
 
 using lumo_test::ButtonHarness;
 
-XpButtonDesign tipped(int tooltiptype, QString tag = QStringLiteral("计算")) {
+const QString kTag = QStringLiteral("计算");
+
+XpButtonDesign tipped(int tooltiptype, QString tag = kTag) {
     XpButtonDesign d;
     d.text = QStringLiteral("=");
     d.tag = std::move(tag);
@@ -26,7 +28,7 @@ TEST(ButtonTooltipTest, TagShowsAfterRestingAndHidesWhenThePointerLeaves) {
     ASSERT_NE(tip, nullptr);
     QTest::mouseMove(h.handle(), onButton(h, {10, 10}));
     ASSERT_TRUE(QTest::qWaitFor([&] { return h.button->tooltips().tipvisible(); }));
-    EXPECT_EQ(tip->shownText(), QStringLiteral("计算"));
+    EXPECT_EQ(tip->shownText(), kTag);
     EXPECT_FALSE(tip->isBalloon());
     EXPECT_TRUE(tip->windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_FALSE(tip->geometry().contains(h.button->mapToGlobal(QPoint(10, 10))))

@@ -91,8 +91,11 @@ long RowBuffer::retrieve(const QSqlDatabase& db) {
 
 int RowBuffer::update(const QSqlDatabase& db) {
     const int key = 0;
+    QSqlQuery deleteQuery(db);
+    QSqlQuery updateQuery(db);
+    QSqlQuery insertQuery(db);
     for (std::size_t i = 0; i < deleted_.size(); ++i) {
-        if (!execute(db, deleteStatement_, {deleted_[i].retrieved[key]}, true,
+        if (!execute(deleteQuery, deleteStatement_, {deleted_[i].retrieved[key]}, true,
                      RowBufferKind::Delete, static_cast<long>(i) + 1)) {
             return -1;
         }
@@ -103,11 +106,12 @@ int RowBuffer::update(const QSqlDatabase& db) {
         if (row.status == RowStatus::DataModified) {
             std::vector<host::ColumnValue> values = row.values;
             values.push_back(row.retrieved[key]);
-            if (!execute(db, updateStatement_, values, true, RowBufferKind::Primary, rowNumber)) {
+            if (!execute(updateQuery, updateStatement_, values, true, RowBufferKind::Primary,
+                         rowNumber)) {
                 return -1;
             }
         } else if (row.status == RowStatus::NewModified) {
-            if (!execute(db, insertStatement_, row.values, false, RowBufferKind::Primary,
+            if (!execute(insertQuery, insertStatement_, row.values, false, RowBufferKind::Primary,
                          rowNumber)) {
                 return -1;
             }
@@ -179,11 +183,10 @@ int RowBuffer::modifiedCount() const {
     return count;
 }
 
-bool RowBuffer::execute(const QSqlDatabase& db, const QString& statement,
+bool RowBuffer::execute(QSqlQuery& query, const QString& statement,
                         const std::vector<host::ColumnValue>& values, bool mustMatch,
                         RowBufferKind buffer, long row) {
-    QSqlQuery query(db);
-    if (!query.prepare(statement)) {
+    if (query.lastQuery() != statement && !query.prepare(statement)) {
         report({nativeCode(query.lastError()), query.lastError().databaseText(), statement, buffer,
                 row});
         return false;
@@ -191,7 +194,7 @@ bool RowBuffer::execute(const QSqlDatabase& db, const QString& statement,
     for (std::size_t i = 0; i < values.size(); ++i) {
         // The trailing value of an update is the key, column 0.
         const int column = i < d_gz_slb::kColumns.size() ? static_cast<int>(i) : 0;
-        query.addBindValue(boundValue(column, values[i]));
+        query.bindValue(static_cast<int>(i), boundValue(column, values[i]));
     }
     if (!query.exec()) {
         report({nativeCode(query.lastError()), query.lastError().databaseText(), statement, buffer,

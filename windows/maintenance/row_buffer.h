@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 #include <functional>
 #include <vector>
@@ -67,7 +68,8 @@ private:
         std::vector<host::ColumnValue> retrieved;
     };
 
-    bool execute(const QSqlDatabase& db, const QString& statement,
+    // Runs a statement, prepared once per save, on its bound values.
+    bool execute(QSqlQuery& query, const QString& statement,
                  const std::vector<host::ColumnValue>& values, bool mustMatch, RowBufferKind buffer,
                  long row);
     void report(DbError error);

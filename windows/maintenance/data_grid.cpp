@@ -19,7 +19,9 @@ DataGrid::DataGrid(QWidget* parent)
     setItemDelegate(delegate_);
     model_->buffer().setDbErrorHandler(
         [this](const DbError& error) { return reportDberror(error); });
-    connect(delegate_, &GridCellDelegate::enterPressed, this, &DataGrid::ue_enter);
+    // Posted, as the runtime posts it: the Enter rule may ask questions and
+    // close the editor, which must not happen inside the editor's own key event.
+    connect(delegate_, &GridCellDelegate::enterPressed, this, &DataGrid::postEnter);
 
     setFont(host::hostFont(9, QStringLiteral("Arial"), host::kCharsetAnsi));
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -159,11 +161,16 @@ void DataGrid::currentChanged(const QModelIndex& current, const QModelIndex& pre
 
 void DataGrid::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        Q_EMIT ue_enter();
+        postEnter();
         event->accept();
         return;
     }
     QTableView::keyPressEvent(event);
+}
+
+void DataGrid::postEnter() {
+    QMetaObject::invokeMethod(
+        this, [this] { Q_EMIT ue_enter(); }, Qt::QueuedConnection);
 }
 
 int DataGrid::reportDberror(const DbError& error) {

@@ -55,7 +55,7 @@ public:
     GridCellDelegate& delegate() const { return *delegate_; }
 
 Q_SIGNALS:
-    // Enter pressed in the grid, in place of its own Enter handling.
+    // Enter pressed in the grid, in place of its own Enter handling; posted.
     void ue_enter();
 
 protected:
@@ -63,6 +63,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void postEnter();
     int reportDberror(const DbError& error);
 
     GridModel* model_;

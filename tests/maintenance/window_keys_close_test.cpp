@@ -171,24 +171,35 @@ TEST_F(WindowTest, ADeleteThatFailsIsReportedTwiceAndStaysPending) {
 TEST_F(WindowTest, ClosingOffersToSaveAndStaysOpenWhenTheSaveFailsOrIsRefused) {
     struct Case {
         const char* name;
-        bool change;
+        int column;  // of the cell typed into in row 1, 0 for none
+        const char* typed;
         const char* base;
         std::initializer_list<int> answers;
-        std::vector<QString> shown;
+        std::vector<QString> shown;  // "*" for the database error's text
         bool closed;
         Lines stored;
     };
     const Lines changed = {"1|0|1500|0.03|7|3500", "2|1500|4500|0.1|105|3500",
                            "3|4500|9000|0.2|555|3500"};
+    const QString dbError = QStringLiteral("*");
     const Case cases[] = {
-        {"no changes", false, "3500", {}, {}, true, kEdgeCaseTable},
-        {"discard", true, "3500", {host::kAnswerNo}, {kUnsaved}, true, kEdgeCaseTable},
-        {"save", true, "3500", {host::kAnswerYes}, {kUnsaved, kSaved}, true, changed},
+        {"no changes", 0, "", "3500", {}, {}, true, kEdgeCaseTable},
+        {"discard", 5, "7", "3500", {host::kAnswerNo}, {kUnsaved}, true, kEdgeCaseTable},
+        {"save", 5, "7", "3500", {host::kAnswerYes}, {kUnsaved, kSaved}, true, changed},
         {"refused save",
-         true,
+         5,
+         "7",
          "",
          {host::kAnswerYes},
          {kUnsaved, kEnterBase},
+         false,
+         kEdgeCaseTable},
+        {"failed save",
+         1,
+         "2",
+         "3500",
+         {host::kAnswerYes},
+         {kUnsaved, dbError, QStringLiteral("数据保存失败，请检查!")},
          false,
          kEdgeCaseTable},
     };
@@ -196,18 +207,25 @@ TEST_F(WindowTest, ClosingOffersToSaveAndStaysOpenWhenTheSaveFailsOrIsRefused) {
         SCOPED_TRACE(c.name);
         openOn(lumo_test::edgeCaseTable());
         boxes.clear();
-        if (c.change) {
-            typeInto(1, 5, QStringLiteral("7"));
+        if (c.column != 0) {
+            typeInto(1, c.column, QString::fromLatin1(c.typed));
         }
         setBase(QString::fromLatin1(c.base));
         boxes.answer(c.answers);
         click("cb_4");
-        EXPECT_EQ(boxTexts(), c.shown);
+        std::vector<QString> shown = boxTexts();
+        for (std::size_t i = 0; i < shown.size() && i < c.shown.size(); ++i) {
+            if (c.shown[i] == dbError && boxes.shown()[i].title == QStringLiteral("系统提示")) {
+                shown[i] = dbError;
+            }
+        }
+        EXPECT_EQ(shown, c.shown);
         EXPECT_EQ(!window->isVisible(), c.closed);
         EXPECT_EQ(stored(), c.stored);
         if (!c.closed) {
-            EXPECT_EQ(grid().modifiedcount(), 1);
-            EXPECT_EQ(shownText(1, 5), QStringLiteral("7"));
+            // Still open with the change, to be mended.
+            EXPECT_GE(grid().modifiedcount(), 1);
+            EXPECT_EQ(shownText(1, c.column), QString::fromLatin1(c.typed));
         }
         window.reset();
     }

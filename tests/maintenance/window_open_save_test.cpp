@@ -24,6 +24,8 @@ TEST_F(WindowTest, OpensWithTheRowsAndTheBaseOfTheFirstRow) {
     EXPECT_EQ(grid().getrow(), 1);
     EXPECT_EQ(grid().modifiedcount(), 0);
     EXPECT_EQ(boxes.count(), 0u);
+    // The first control in tab order takes the focus.
+    EXPECT_EQ(QApplication::focusWidget(), base());
 }
 
 TEST_F(WindowTest, OpensOnAnEmptyTableWithOneEmptyRowAndTheCursorInTheLevel) {

@@ -167,6 +167,8 @@ void w_gz_wh_slb::open() {
             js ? tax::Decimal::parse(js->toStdString()) : std::nullopt;
         // The base is always shown without decimals.
         sle_1->setText(value ? QString::fromStdString(value->truncate(0).toString()) : QString());
+        // The first control in tab order, as with any window that opens.
+        sle_1->setFocus(Qt::OtherFocusReason);
     } else {
         ue_add();
     }

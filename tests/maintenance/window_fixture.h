@@ -24,7 +24,7 @@ using Lines = std::vector<std::string>;
 // The maintenance window open on a sandbox database, driven through real
 // mouse and key events; every message box is recorded and answered.
 class WindowTest : public ::testing::Test {
-protected:
+public:
     void openOn(const std::vector<lumo_test::TaxRow>& rows) {
         ASSERT_TRUE(sandbox.start(rows));
         reopen();

@@ -118,6 +118,36 @@ TEST_F(WindowTest, ATypedTextThatIsNotANumberIsRefusedNamingTheColumnAndKeepsThe
     EXPECT_EQ(shownText(2, 4), QStringLiteral("200%"));
 }
 
+TEST_F(WindowTest, TheCursorDoesNotLeaveACellHoldingATextThatIsNotANumber) {
+    struct Case {
+        const char* name;
+        std::function<void(WindowTest&)> leave;
+    };
+    const Case cases[] = {
+        {"click another cell",
+         [](WindowTest& t) {
+             const QRect cell = t.grid().visualRect(t.grid().model().index(2, 2));
+             QTest::mouseClick(t.grid().viewport(), Qt::LeftButton, {}, cell.center());
+         }},
+        {"arrow key", [](WindowTest& t) { t.press(Qt::Key_Down); }},
+        {"add a row", [](WindowTest& t) { t.click("cb_1"); }},
+    };
+    openOn(lumo_test::edgeCaseTable());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        boxes.clear();
+        typeInto(2, 2, QString::fromLatin1(c.name));
+        c.leave(*this);
+        ASSERT_EQ(boxes.count(), 1u);
+        EXPECT_TRUE(boxes.shown()[0].text.contains(QStringLiteral("应纳税所得额下限")));
+        EXPECT_EQ(grid().getrow(), 2);
+        EXPECT_EQ(grid().getcolumn(), 2);
+        ASSERT_NE(editor(), nullptr);
+        EXPECT_EQ(editor()->text(), QString::fromLatin1(c.name));
+    }
+    EXPECT_EQ(grid().modifiedcount(), 0);
+}
+
 TEST_F(WindowTest, TheCurrentRowIsHighlightedAndTheOthersStriped) {
     openOn(lumo_test::edgeCaseTable());
     const auto colour = [this](int row) {

@@ -12,10 +12,16 @@
 #include "windows/maintenance/d_gz_slb.h"
 #include "windows/maintenance/grid_cell_delegate.h"
 #include "windows/maintenance/grid_model.h"
+#include "windows/maintenance/grid_selection_model.h"
 
 DataGrid::DataGrid(QWidget* parent)
     : QTableView(parent), model_(new GridModel(this)), delegate_(new GridCellDelegate(this)) {
     setModel(model_);
+    auto* cursor = new GridSelectionModel(model_, this);
+    cursor->mayLeaveCurrent = [this] { return delegate_->mayLeaveCell(); };
+    QItemSelectionModel* replaced = selectionModel();
+    setSelectionModel(cursor);
+    delete replaced;
     setItemDelegate(delegate_);
     model_->buffer().setDbErrorHandler(
         [this](const DbError& error) { return reportDberror(error); });

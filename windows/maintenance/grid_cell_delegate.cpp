@@ -61,6 +61,8 @@ bool GridCellDelegate::acceptEditorText() {
     return true;
 }
 
+bool GridCellDelegate::mayLeaveCell() { return refusing_ || checkEditorText(true); }
+
 bool GridCellDelegate::checkEditorText(bool focusLost) {
     if (editor_ == nullptr || !editorIndex_.isValid()) {
         return true;

@@ -27,6 +27,9 @@ public:
     // Takes the text being typed into the cell: true when there is none or
     // it was taken, false when it was refused.
     bool acceptEditorText();
+    // Whether the cursor may leave the cell: not while it holds a text that
+    // is not a number (refused as on a focus change).
+    bool mayLeaveCell();
 
 Q_SIGNALS:
     void enterPressed();

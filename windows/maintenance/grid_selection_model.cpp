@@ -1,0 +1,9 @@
+#include "windows/maintenance/grid_selection_model.h"
+
+void GridSelectionModel::setCurrentIndex(const QModelIndex& index,
+                                         QItemSelectionModel::SelectionFlags command) {
+    if (index != currentIndex() && mayLeaveCurrent && !mayLeaveCurrent()) {
+        return;
+    }
+    QItemSelectionModel::setCurrentIndex(index, command);
+}

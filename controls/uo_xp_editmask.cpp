@@ -139,12 +139,17 @@ uo_xp_editmask::uo_xp_editmask(const XpEditMaskDesign& design, QWidget* parent)
       em_1(new MaskedEdit(this)),
       widthUnits_(design.width),
       heightUnits_(design.height) {
-    setObjectName(QStringLiteral("uo_xp_editmask"));
+    setObjectName(design.name.isEmpty() ? QStringLiteral("uo_xp_editmask") : design.name);
+    setAccessibleName(design.label);
     setCursor(Qt::IBeamCursor);
     setAutoFillBackground(true);
     resize(host::unitsToPixelsX(widthUnits_), host::unitsToPixelsY(heightUnits_));
 
     em_1->setObjectName(QStringLiteral("em_1"));
+    em_1->setAccessibleName(design.label);
+    if (!design.tabstop) {
+        em_1->setFocusPolicy(Qt::NoFocus);
+    }
     em_1->setFrame(false);
     em_1->setAlignment(Qt::AlignCenter);
     em_1->setNumericMask(defaultMask());

@@ -50,6 +50,9 @@ private:
 
 // Design values of an XP edit mask as a window's layout gives them.
 struct XpEditMaskDesign {
+    QString name;   // object name, e.g. "uo_1"
+    QString label;  // accessible name of the control and its field
+    bool tabstop = true;
     int width = 613;  // layout units
     int height = 100;
     QString tag;                        // initial text

@@ -1,13 +1,19 @@
 #include <QApplication>
-#include <QDialog>
+#include <QIcon>
 
+#include "app/startup/lumo.h"
+#include "host/gui/dialog_message_boxes.h"
 #include "host/gui/xp_look.h"
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
+    // The command line is ignored, the toolkit's own options included.
+    int toolkitArgc = argc > 0 ? 1 : 0;
+    QApplication app(toolkitArgc, argv);
     host::applyXpLook(app);
-    QDialog placeholder;
-    placeholder.setWindowTitle(QStringLiteral("2011最新Quorvel"));
-    placeholder.exec();
-    return 0;
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/lumo/lumo.png")));
+
+    host::DialogMessageBoxes boxes;
+    host::ScopedMessageBoxResponder scope(boxes);
+    lumo application;
+    return application.open(QString());
 }

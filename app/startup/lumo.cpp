@@ -1,0 +1,46 @@
+#include "app/startup/lumo.h"
+
+#include <QDir>
+
+#include "app/database_settings.h"
+#include "app/f_regodbc.h"
+#include "app/gf_connect.h"
+#include "host/core/message_box.h"
+#include "host/core/transaction.h"
+#include "windows/calculator/w_gz_lumo.h"
+
+namespace {
+
+constexpr int kExitConnectionFailed = 1;
+
+QString connectionFailedText() {
+    return QStringLiteral("数据库连接失败，本软件需要ACCESS支持，请确认安装了微软OFFICE软件！") +
+           QStringLiteral("\r\r") +
+           QStringLiteral("或者请选择目录下【mdac_typ.exe】文件安装微软的MDAC数据库访问引擎包");
+}
+
+QString systemTitle() { return QStringLiteral("系统提示"); }
+
+}  // namespace
+
+lumo::lumo() : appname(QStringLiteral("lumo")), sqlca_(std::make_unique<host::Transaction>()) {}
+
+// The connection is not closed on purpose: it ends with sqlca.
+lumo::~lumo() = default;
+
+int lumo::open(const QString& /*commandline*/) {
+    gs_app_path = QDir::currentPath();
+    const DatabaseSettings settings = loadDatabaseSettings();
+    gs_uid = settings.gs_uid;
+    gs_pwd = settings.gs_pwd;
+
+    f_regodbc(gs_app_path);
+    if (gf_connect(*sqlca_, gs_uid, gs_pwd) < 0) {
+        host::messageBox(systemTitle(), connectionFailedText(), host::MessageIcon::Stop,
+                         host::MessageButtons::Ok);
+        return kExitConnectionFailed;
+    }
+    w_gz_lumo window(*sqlca_);
+    window.exec();
+    return 0;
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+namespace host {
+class Transaction;
+}
+
+// The application object: owns the settings and the one database
+// connection for the whole run. Constructing it is its create, open() its
+// start-up, destroying it its destroy.
+class lumo {
+public:
+    lumo();
+    ~lumo();
+    lumo(const lumo&) = delete;
+    lumo& operator=(const lumo&) = delete;
+
+    // Registers the data source, connects and runs the calculator window
+    // until the user closes it: 0. When the connection fails, tells the
+    // user what the program needs and opens no window: 1. The command line
+    // is ignored.
+    int open(const QString& commandline);
+
+    host::Transaction& sqlca() { return *sqlca_; }
+
+    QString appname;
+    QString gs_app_path;
+    QString gs_uid;
+    QString gs_pwd;
+
+private:
+    std::unique_ptr<host::Transaction> sqlca_;
+};

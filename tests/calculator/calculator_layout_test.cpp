@@ -1,0 +1,166 @@
+#include <QAccessible>
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTest>
+
+#include "controls/uo_button_xp.h"
+#include "controls/uo_xp_editmask.h"
+#include "host/core/units.h"
+#include "tests/calculator/calculator_fixture.h"
+#include "windows/calculator/w_gz_lumo.h"
+
+namespace {
+
+QRect units(int x, int y, int w, int h) {
+    return {host::unitsToPixelsX(x), host::unitsToPixelsY(y), host::unitsToPixelsX(w),
+            host::unitsToPixelsY(h)};
+}
+
+using CalculatorLayout = Calculator;
+
+TEST_F(CalculatorLayout, WindowIsFixedModalAndTitled) {
+    EXPECT_EQ(window_->windowTitle(), QStringLiteral("2011最新Quorvel"));
+    EXPECT_TRUE(window_->isModal());
+    // 2226 x 1120 units outside, the frame taken off.
+    const QSize client(
+        host::unitsToPixelsX(2226) - 2 * host::kWindowBorderPixels,
+        host::unitsToPixelsY(1120) - 2 * host::kWindowBorderPixels - host::kWindowCaptionPixels);
+    EXPECT_EQ(window_->size(), client);
+    EXPECT_EQ(window_->minimumSize(), client);
+    EXPECT_EQ(window_->maximumSize(), client);
+    const Qt::WindowFlags flags = window_->windowFlags();
+    EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+    QTest::keyClick(window_.get(), Qt::Key_Escape);  // no close key
+    EXPECT_TRUE(window_->isVisible());
+}
+
+TEST_F(CalculatorLayout, EveryControlStandsWhereDesigned) {
+    const struct {
+        const char* name;
+        QRect at;
+    } controls[] = {
+        {"uo_1", units(41, 24, 974, 92)},     {"st_1", units(55, 156, 329, 60)},
+        {"uo_2", units(370, 132, 645, 92)},   {"mle_1", units(384, 152, 626, 64)},
+        {"st_2", units(55, 256, 329, 56)},    {"uo_3", units(370, 236, 645, 92)},
+        {"em_1", units(375, 256, 567, 60)},   {"st_3", units(942, 256, 69, 56)},
+        {"cb_1", units(50, 880, 969, 108)},   {"gb_1", units(1111, 24, 1038, 972)},
+        {"cb_22", units(50, 340, 302, 108)},  {"cb_25", units(384, 344, 142, 108)},
+        {"cb_24", units(553, 344, 466, 108)}, {"cb_42", units(55, 476, 142, 108)},
+        {"cb_31", units(219, 476, 142, 108)}, {"cb_30", units(384, 476, 142, 108)},
+        {"cb_29", units(549, 476, 142, 108)}, {"cb_28", units(713, 476, 142, 108)},
+        {"cb_27", units(878, 476, 142, 108)}, {"cb_32", units(55, 616, 142, 108)},
+        {"cb_33", units(219, 616, 142, 108)}, {"cb_26", units(384, 616, 142, 108)},
+        {"cb_23", units(549, 616, 142, 108)}, {"cb_34", units(713, 616, 142, 108)},
+        {"cb_35", units(878, 616, 142, 108)}, {"cb_36", units(55, 756, 142, 108)},
+        {"cb_37", units(219, 756, 142, 108)}, {"cb_38", units(384, 756, 142, 108)},
+        {"cb_39", units(549, 756, 142, 108)}, {"cb_40", units(713, 756, 142, 108)},
+        {"cb_41", units(878, 756, 142, 108)},
+    };
+    for (const auto& c : controls) {
+        QWidget* widget = control(c.name);
+        ASSERT_NE(widget, nullptr) << c.name;
+        EXPECT_EQ(widget->geometry(), c.at) << c.name;
+    }
+}
+
+TEST_F(CalculatorLayout, FieldsLieOverTheirFramesAndTheFocusStartsInTheExpression) {
+    // What a click in the middle of each field would reach.
+    const struct {
+        const char* field;
+        const char* frame;
+    } pairs[] = {{"mle_1", "uo_2"}, {"em_1", "uo_3"}, {"st_3", "uo_3"}};
+    for (const auto& p : pairs) {
+        QWidget* field = control(p.field);
+        QWidget* hit = window_->childAt(field->geometry().center());
+        ASSERT_NE(hit, nullptr);
+        EXPECT_TRUE(hit == field || field->isAncestorOf(hit)) << p.field << " under " << p.frame;
+    }
+    EXPECT_EQ(QApplication::focusWidget(), mle_1());
+    EXPECT_EQ(expression(), QString());
+    EXPECT_EQ(result(), QString());
+}
+
+TEST_F(CalculatorLayout, TabGoesThroughTheFieldsAndKeysButNotTheFrames) {
+    QStringList visited;
+    for (int i = 0; i < 26; ++i) {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        QWidget* named = focus->objectName() == u"em_1" && focus->parentWidget() != window_.get()
+                             ? focus->parentWidget()
+                             : focus;
+        visited << named->objectName();
+        QTest::keyClick(focus, Qt::Key_Tab);
+    }
+    EXPECT_EQ(visited.mid(0, 8), (QStringList{QStringLiteral("mle_1"), QStringLiteral("uo_1"),
+                                              QStringLiteral("em_1"), QStringLiteral("cb_22"),
+                                              QStringLiteral("cb_25"), QStringLiteral("cb_24"),
+                                              QStringLiteral("cb_23"), QStringLiteral("cb_31")}));
+    EXPECT_EQ(visited.at(24), QStringLiteral("cb_1"));
+    EXPECT_EQ(visited.at(25), QStringLiteral("mle_1"));  // and round again
+    EXPECT_FALSE(visited.contains(QStringLiteral("uo_2")));
+    EXPECT_FALSE(visited.contains(QStringLiteral("uo_3")));
+}
+
+TEST_F(CalculatorLayout, EveryControlHasItsNameAndAnAccessibleName) {
+    const QStringList expected{QStringLiteral("uo_1"), QStringLiteral("st_1"),
+                               QStringLiteral("uo_2"), QStringLiteral("mle_1"),
+                               QStringLiteral("st_2"), QStringLiteral("uo_3"),
+                               QStringLiteral("em_1"), QStringLiteral("st_3"),
+                               QStringLiteral("cb_1"), QStringLiteral("gb_1")};
+    for (const QString& name : expected) {
+        EXPECT_NE(control(name.toUtf8().constData()), nullptr) << name.toStdString();
+    }
+    for (QWidget* widget : window_->findChildren<QWidget*>()) {
+        const QWidget* parent = widget->parentWidget();
+        if (widget->objectName().startsWith(u"qt_") || parent->objectName().startsWith(u"qt_")) {
+            continue;  // Qt's own parts of a widget (viewport, scroll bars)
+        }
+        EXPECT_FALSE(widget->objectName().isEmpty())
+            << widget->metaObject()->className() << " in "
+            << widget->parentWidget()->objectName().toStdString();
+        EXPECT_FALSE(widget->accessibleName().isEmpty()) << widget->objectName().toStdString();
+    }
+    const struct {
+        const char* name;
+        const char* accessible;
+    } names[] = {{"mle_1", "计算表达式"},
+                 {"em_1", "个税起征点"},
+                 {"cb_24", "计算个人所得税"},
+                 {"cb_22", "Backspace"},
+                 {"cb_1", "【个人所得税税率表修改】"},
+                 {"st_3", "元"}};
+    for (const auto& n : names) {
+        EXPECT_EQ(control(n.name)->accessibleName(), QString::fromUtf8(n.accessible)) << n.name;
+    }
+}
+
+TEST_F(CalculatorLayout, LabelsAndCaptions) {
+    EXPECT_EQ(control<QLabel>("st_1")->text(), QStringLiteral("计算表达式："));
+    EXPECT_FALSE(control<QLabel>("st_1")->isEnabled());
+    EXPECT_EQ(control<QLabel>("st_2")->text(), QStringLiteral("个税起征点："));
+    EXPECT_EQ(control<QLabel>("st_3")->text(), QStringLiteral("元"));
+    EXPECT_EQ(key("cb_1")->text(), QStringLiteral("【个人所得税税率表修改】"));
+    const struct {
+        const char* name;
+        const char* caption;
+    } keys[] = {{"cb_22", "Backspace"}, {"cb_25", "C"}, {"cb_24", "计算个人所得税"},
+                {"cb_29", "="},         {"cb_40", "/"}, {"cb_23", "."}};
+    for (const auto& k : keys) {
+        EXPECT_EQ(key(k.name)->text(), QString::fromUtf8(k.caption)) << k.name;
+    }
+}
+
+// The picture of the running window for the README: ${build}/gallery/calculator.png.
+TEST_F(CalculatorLayout, WritesAScreenshot) {
+    pressCaptions({"5", "0", "0", "0", "+", "5", "0", "0"});
+    press("cb_29");
+    const QString dir = QStringLiteral(LUMO_BINARY_DIR "/gallery");
+    ASSERT_TRUE(QDir().mkpath(dir));
+    EXPECT_TRUE(window_->grab().save(dir + QStringLiteral("/calculator.png")));
+}
+
+}  // namespace

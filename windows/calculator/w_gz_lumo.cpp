@@ -1,0 +1,235 @@
+#include "windows/calculator/w_gz_lumo.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QShowEvent>
+#include <algorithm>
+#include <tuple>
+#include <vector>
+
+#include "app/f_win_center.h"
+#include "controls/uo_button_xp.h"
+#include "controls/uo_xp_editmask.h"
+#include "host/core/units.h"
+#include "host/gui/colors.h"
+#include "host/gui/fonts.h"
+#include "windows/calculator/credits_panel.h"
+#include "windows/calculator/expression_edit.h"
+#include "windows/calculator/w_gz_lumo_layout.h"
+
+namespace layout = calculator_layout;
+
+namespace {
+
+constexpr std::uint32_t kWindowText = 33554432;
+constexpr std::uint32_t kCaptionText = 134217729;
+constexpr std::uint32_t kWhite = 16777215;
+
+QRect pixels(const layout::Placement& p) {
+    return {host::unitsToPixelsX(p.x), host::unitsToPixelsY(p.y), host::unitsToPixelsX(p.width),
+            host::unitsToPixelsY(p.height)};
+}
+
+void setColours(QWidget* widget, std::uint32_t text, std::uint32_t background,
+                QPalette::ColorRole textRole, QPalette::ColorRole backgroundRole) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Active, textRole, host::colorFromCode(text));
+    palette.setColor(QPalette::Inactive, textRole, host::colorFromCode(text));
+    palette.setColor(backgroundRole, host::colorFromCode(background));
+    widget->setPalette(palette);
+}
+
+QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text,
+                  const layout::Placement& at, const QFont& font, std::uint32_t textColour,
+                  std::uint32_t background, Qt::Alignment alignment) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setAccessibleName(text);
+    label->setFont(font);
+    label->setGeometry(pixels(at));
+    label->setAlignment(alignment | Qt::AlignTop);
+    label->setAutoFillBackground(true);
+    setColours(label, textColour, background, QPalette::WindowText, QPalette::Window);
+    return label;
+}
+
+// A field's accessible name: its label without the closing colon.
+QString fieldName(const QString& label) {
+    QString name = label;
+    if (name.endsWith(u'：')) {
+        name.chop(1);
+    }
+    return name;
+}
+
+uo_xp_editmask* makeFrame(QWidget* parent, const QString& name, const QString& label,
+                          const layout::Placement& at, bool tabstop) {
+    XpEditMaskDesign design;
+    design.name = name;
+    design.label = label;
+    design.tabstop = tabstop;
+    design.width = at.width;
+    design.height = at.height;
+    auto* frame = new uo_xp_editmask(design, parent);
+    frame->setUnitGeometry(at.x, at.y, at.width, at.height);
+    frame->of_paint();
+    return frame;
+}
+
+}  // namespace
+
+w_gz_lumo::w_gz_lumo(host::Transaction& sqlca, QWidget* parent) : QDialog(parent), sqlca_(sqlca) {
+    setObjectName(QStringLiteral("w_gz_lumo"));
+    setWindowTitle(layout::title());
+    setAccessibleName(layout::title());
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    setModal(true);
+    setFixedSize(host::unitsToPixelsX(layout::kWindowWidth) - 2 * host::kWindowBorderPixels,
+                 host::unitsToPixelsY(layout::kWindowHeight) - 2 * host::kWindowBorderPixels -
+                     host::kWindowCaptionPixels);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, host::colorFromCode(layout::kWindowBackground));
+    setPalette(palette);
+    setAutoFillBackground(true);
+
+    createControls();
+    stackAndChainControls();
+    // The first field in the tab order has the focus when the window shows.
+    mle_1->setFocus(Qt::OtherFocusReason);
+    wf_set_js();
+}
+
+w_gz_lumo::~w_gz_lumo() = default;
+
+void w_gz_lumo::createControls() {
+    const QFont song9 = host::hostFont(9, layout::songTi());
+
+    XpButtonDesign maintenance;
+    maintenance.text = layout::maintenanceCaption();
+    cb_1 = new uo_button_xp(maintenance, this);
+    cb_1->setObjectName(QStringLiteral("cb_1"));
+    cb_1->setAccessibleName(maintenance.text);
+    cb_1->setGeometry(pixels(layout::cb_1));
+    connect(cb_1, &uo_button_xp::clicked, this, &w_gz_lumo::cb_1_clicked);
+
+    em_1 = new MaskedEdit(this);
+    em_1->setObjectName(QStringLiteral("em_1"));
+    em_1->setAccessibleName(fieldName(layout::thresholdLabel()));
+    em_1->setNumericMask(layout::thresholdMask());
+    em_1->setFont(song9);
+    em_1->setFrame(false);
+    em_1->setAlignment(Qt::AlignCenter);
+    em_1->setGeometry(pixels(layout::em_1));
+    setColours(em_1, kWindowText, kWhite, QPalette::Text, QPalette::Base);
+
+    st_3 = makeLabel(this, QStringLiteral("st_3"), layout::unitLabel(), layout::st_3, song9,
+                     kWindowText, kWhite, Qt::AlignRight);
+
+    for (const layout::KeyDesign& design : layout::keys()) {
+        XpButtonDesign face;
+        face.text = design.caption;
+        auto* button = new uo_button_xp(face, this);
+        button->setObjectName(design.name);
+        button->setAccessibleName(design.caption);
+        button->setGeometry(pixels({design.x, design.y, design.width, layout::kKeyHeight}));
+        button->of_settextcolor(design.captionColor);
+        keys_.emplace(design.name, button);
+        switch (design.action) {
+            case layout::KeyAction::Insert:
+                connect(button, &uo_button_xp::clicked, this,
+                        [this, text = design.inserted] { wf_insert_text(text); });
+                break;
+            case layout::KeyAction::Backspace:
+                connect(button, &uo_button_xp::clicked, this, &w_gz_lumo::cb_22_clicked);
+                break;
+            case layout::KeyAction::Clear:
+                connect(button, &uo_button_xp::clicked, this, &w_gz_lumo::cb_25_clicked);
+                break;
+            case layout::KeyAction::Evaluate:
+                connect(button, &uo_button_xp::clicked, this, &w_gz_lumo::cb_29_clicked);
+                break;
+            case layout::KeyAction::Tax:
+                connect(button, &uo_button_xp::clicked, this, &w_gz_lumo::cb_24_clicked);
+                break;
+        }
+    }
+
+    mle_1 = new ExpressionEdit(this);
+    mle_1->setObjectName(QStringLiteral("mle_1"));
+    mle_1->setAccessibleName(fieldName(layout::expressionLabel()));
+    mle_1->setFont(song9);
+    mle_1->setGeometry(pixels(layout::mle_1));
+    setColours(mle_1, kCaptionText, kWhite, QPalette::Text, QPalette::Base);
+
+    uo_1 = makeFrame(this, QStringLiteral("uo_1"), layout::resultLabel(), layout::uo_1, true);
+    // The frames of the expression and threshold fields only frame them:
+    // they take no focus, and a click on them goes to the field they frame.
+    uo_2 = makeFrame(this, QStringLiteral("uo_2"), fieldName(layout::expressionLabel()),
+                     layout::uo_2, false);
+    uo_3 = makeFrame(this, QStringLiteral("uo_3"), fieldName(layout::thresholdLabel()),
+                     layout::uo_3, false);
+    connect(uo_2, &uo_xp_editmask::ue_lbuttondown, mle_1,
+            [this] { mle_1->setFocus(Qt::MouseFocusReason); });
+    connect(uo_3, &uo_xp_editmask::ue_lbuttondown, em_1,
+            [this] { em_1->setFocus(Qt::MouseFocusReason); });
+
+    st_2 = makeLabel(this, QStringLiteral("st_2"), layout::thresholdLabel(), layout::st_2,
+                     host::hostFont(8, QStringLiteral("Arial"), host::kCharsetAnsi), kCaptionText,
+                     layout::kWindowBackground, Qt::AlignHCenter);
+    st_1 = makeLabel(this, QStringLiteral("st_1"), layout::expressionLabel(), layout::st_1, song9,
+                     kCaptionText, layout::kWindowBackground, Qt::AlignHCenter);
+    st_1->setEnabled(false);  // drawn greyed, as designed
+
+    auto* credits =
+        new CreditsPanel(key(QStringLiteral("cb_24"))->text(), layout::maintenanceCaption(), this);
+    credits->setGeometry(pixels(layout::gb_1));
+}
+
+void w_gz_lumo::stackAndChainControls() {
+    // A control made earlier lies above one made later: mle_1 over uo_2,
+    // em_1 and st_3 over uo_3. Lowering each in creation order does that.
+    for (QObject* child : children()) {
+        if (auto* widget = qobject_cast<QWidget*>(child)) {
+            widget->lower();
+        }
+    }
+
+    // Tab order by the designed values; equal values go in reading order.
+    std::vector<std::tuple<int, int, int, QWidget*>> stops{
+        {layout::kTabMle1, layout::mle_1.y, layout::mle_1.x, mle_1},
+        {layout::kTabUo1, layout::uo_1.y, layout::uo_1.x, uo_1},
+        {layout::kTabEm1, layout::em_1.y, layout::em_1.x, em_1},
+        {layout::kTabCb1, layout::cb_1.y, layout::cb_1.x, cb_1},
+    };
+    for (const layout::KeyDesign& design : layout::keys()) {
+        stops.emplace_back(design.tabOrder, design.y, design.x, key(design.name));
+    }
+    std::stable_sort(stops.begin(), stops.end(), [](const auto& a, const auto& b) {
+        return std::make_tuple(std::get<0>(a), std::get<1>(a), std::get<2>(a)) <
+               std::make_tuple(std::get<0>(b), std::get<1>(b), std::get<2>(b));
+    });
+    for (std::size_t i = 1; i < stops.size(); ++i) {
+        QWidget::setTabOrder(std::get<3>(stops[i - 1]), std::get<3>(stops[i]));
+    }
+}
+
+uo_button_xp* w_gz_lumo::key(const QString& name) const { return keys_.at(name); }
+
+void w_gz_lumo::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!centred_ && !event->spontaneous()) {
+        centred_ = true;
+        f_win_center(*this);
+    }
+}
+
+void w_gz_lumo::keyPressEvent(QKeyEvent* event) {
+    // Only the title bar's close button closes the window; Escape does not.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <map>
+
+class ExpressionEdit;
+class MaskedEdit;
+class QLabel;
+class uo_button_xp;
+class uo_xp_editmask;
+
+namespace host {
+class Transaction;
+}
+
+// The calculator window "2011最新Quorvel": fixed size, modal, centred. The
+// expression field mle_1 takes what the keypad and the keyboard give it,
+// "=" shows its value in the result field uo_1, the tax key the income tax
+// on that value with the threshold in em_1. Every control carries its name
+// as its object name and its caption or label as its accessible name.
+class w_gz_lumo : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit w_gz_lumo(host::Transaction& sqlca, QWidget* parent = nullptr);
+    ~w_gz_lumo() override;
+
+    // Inserts ls_text at the caret of mle_1, leaves the caret after it and
+    // gives mle_1 the focus.
+    void wf_insert_text(const QString& ls_text);
+    // Loads the stored threshold into em_1.
+    void wf_set_js();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void createControls();
+    void stackAndChainControls();
+    uo_button_xp* key(const QString& name) const;
+
+    // The keys' handlers.
+    void cb_29_clicked();  // "="
+    void cb_24_clicked();  // the tax key
+    void cb_22_clicked();  // "Backspace"
+    void cb_25_clicked();  // "C"
+    void cb_1_clicked();   // the maintenance window
+
+    host::Transaction& sqlca_;
+    uo_button_xp* cb_1 = nullptr;
+    MaskedEdit* em_1 = nullptr;
+    QLabel* st_3 = nullptr;
+    std::map<QString, uo_button_xp*> keys_;
+    ExpressionEdit* mle_1 = nullptr;
+    uo_xp_editmask* uo_1 = nullptr;
+    uo_xp_editmask* uo_2 = nullptr;
+    uo_xp_editmask* uo_3 = nullptr;
+    QLabel* st_2 = nullptr;
+    QLabel* st_1 = nullptr;
+    bool centred_ = false;
+};

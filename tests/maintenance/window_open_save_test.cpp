@@ -185,4 +185,33 @@ TEST_F(WindowTest, AFailedCommitIsReportedAsAFailureAndTheChangesStayPendingForT
     EXPECT_EQ(stored()[1], "2|1500|4500|0.1|106|3500");
 }
 
+TEST_F(WindowTest, ADeleteWhoseCommitFailsIsReportedAndSentAgainWithTheNextSave) {
+    ASSERT_TRUE(sandbox.start(lumo_test::edgeCaseTable()));
+    sandbox.sqlca().connectString += QStringLiteral(";Timeout=100");
+    ASSERT_EQ(sandbox.sqlca().connect(), 0);
+    reopen();
+
+    auto reader = std::make_unique<host::Transaction>();
+    ASSERT_EQ(sandbox.connect(*reader), 0);
+    {
+        QSqlQuery read(reader->database());
+        ASSERT_TRUE(read.exec(QStringLiteral("SELECT jb FROM gz_sdssl")));
+        ASSERT_TRUE(read.next());
+    }
+    typeInto(2, 3, QString());
+    boxes.answer({host::kAnswerYes});
+    click("cb_2");
+    EXPECT_EQ(boxTexts(), (std::vector<QString>{QStringLiteral("你确定要删除当前行的记录吗?"),
+                                                QStringLiteral("删除当行记录失败，请检查!")}));
+    EXPECT_EQ(stored(), kEdgeCaseTable);
+    EXPECT_EQ(grid().deletedcount(), 1);
+
+    reader->rollback();
+    reader.reset();
+    boxes.clear();
+    click("cb_3");
+    EXPECT_EQ(boxTexts(), std::vector<QString>{kSaved});
+    EXPECT_EQ(stored(), (Lines{"1|0|1500|0.03|0|3500", "3|4500|9000|0.2|555|3500"}));
+}
+
 }  // namespace

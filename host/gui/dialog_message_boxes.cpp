@@ -21,11 +21,20 @@ QMessageBox::Icon toQtIcon(MessageIcon icon) {
     return QMessageBox::NoIcon;
 }
 
+// Texts break lines with carriage returns as well ("\r\r" between two
+// sentences is a blank line); Qt's labels break only at line feeds.
+QString withLineFeeds(const QString& text) {
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return shown;
+}
+
 }  // namespace
 
 int DialogMessageBoxes::respond(const MessageBoxRequest& request) {
-    QMessageBox box(toQtIcon(request.icon), request.title, request.text, QMessageBox::NoButton,
-                    QApplication::activeWindow());
+    QMessageBox box(toQtIcon(request.icon), request.title, withLineFeeds(request.text),
+                    QMessageBox::NoButton, QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
     if (request.buttons == MessageButtons::YesNo) {
         QPushButton* yes = box.addButton(QStringLiteral("是(&Y)"), QMessageBox::YesRole);

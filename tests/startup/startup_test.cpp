@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTimer>
+
+#include "app/startup/lumo.h"
+#include "controls/uo_xp_editmask.h"
+#include "host/gui/dialog_message_boxes.h"
+#include "tests/support/core/odbc_sandbox.h"
+#include "tests/support/core/scripted_message_boxes.h"
+#include "windows/calculator/w_gz_lumo.h"
+
+namespace {
+
+const QString kConnectionFailed = QStringLiteral(
+    "数据库连接失败，本软件需要ACCESS支持，请确认安装了微软OFFICE软件！\r\r"
+    "或者请选择目录下【mdac_typ.exe】文件安装微软的MDAC数据库访问引擎包");
+
+// Notes every calculator window that comes to exist while it lives.
+class WindowWatch : public QObject {
+public:
+    WindowWatch() { qApp->installEventFilter(this); }
+    ~WindowWatch() override { qApp->removeEventFilter(this); }
+    bool sawCalculator = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent*) override {
+        sawCalculator = sawCalculator || qobject_cast<w_gz_lumo*>(watched) != nullptr;
+        return false;
+    }
+};
+
+// Runs action on the modal window of type T once it is up.
+template <typename T, typename F>
+void whenModal(QTimer& timer, F action) {
+    QObject::connect(&timer, &QTimer::timeout, [&timer, action] {
+        if (auto* modal = qobject_cast<T*>(QApplication::activeModalWidget())) {
+            timer.stop();
+            action(modal);
+        }
+    });
+    timer.start(10);
+}
+
+TEST(Startup, WithoutTheDatabaseFileItSaysWhatIsMissingAndOpensNoWindow) {
+    lumo_test::OdbcSandbox sandbox;  // an empty folder: no lumodata.dll
+    lumo_test::ScriptedMessageBoxes boxes;
+    WindowWatch watch;
+    int status = 0;
+    {
+        lumo application;
+        status = application.open(QStringLiteral("--any arguments at all"));
+        EXPECT_EQ(application.gs_app_path, sandbox.appPath());
+    }
+    EXPECT_NE(status, 0);
+    ASSERT_EQ(boxes.count(), 1u);
+    const host::MessageBoxRequest& box = boxes.shown()[0];
+    EXPECT_EQ(box.title, QStringLiteral("系统提示"));
+    EXPECT_EQ(box.text, kConnectionFailed);
+    EXPECT_EQ(box.icon, host::MessageIcon::Stop);
+    EXPECT_EQ(box.buttons, host::MessageButtons::Ok);
+    EXPECT_FALSE(watch.sawCalculator);
+    EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty());
+
+    // The data source was registered all the same, at the missing file.
+    QFile ini(sandbox.odbcIniPath());
+    ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(ini.readAll())
+                    .contains(QStringLiteral("Database=") + sandbox.appPath() +
+                              QStringLiteral("/lumodata.dll")));
+    EXPECT_FALSE(QFile::exists(sandbox.appPath() + QStringLiteral("/lumodata.dll")));
+}
+
+TEST(Startup, OnAWorkingDatabaseItRunsTheCalculatorUntilItIsClosed) {
+    lumo_test::OdbcSandbox sandbox;
+    ASSERT_TRUE(sandbox.start(lumo_test::table2011()));
+    lumo_test::ScriptedMessageBoxes boxes;
+    QString title;
+    QString threshold;
+    QTimer timer;
+    whenModal<w_gz_lumo>(timer, [&](w_gz_lumo* window) {
+        title = window->windowTitle();
+        threshold =
+            window->findChild<QLineEdit*>(QStringLiteral("em_1"), Qt::FindDirectChildrenOnly)
+                ->text();
+        window->close();
+    });
+    lumo application;
+    EXPECT_EQ(application.open(QString()), 0);
+    EXPECT_EQ(title, QStringLiteral("2011最新Quorvel"));
+    EXPECT_EQ(threshold, QStringLiteral("3500"));
+    EXPECT_EQ(boxes.count(), 0u);
+    EXPECT_EQ(application.appname, QStringLiteral("lumo"));
+    EXPECT_EQ(application.gs_uid, QStringLiteral("admin"));
+    EXPECT_TRUE(application.sqlca().isConnected());
+}
+
+// The real message box shows the carriage returns as a blank line.
+TEST(Startup, TheRealMessageBoxShowsABlankLineBetweenTheSentences) {
+    lumo_test::OdbcSandbox sandbox;
+    host::DialogMessageBoxes real;
+    host::ScopedMessageBoxResponder scope(real);
+    QString shown;
+    QString title;
+    QTimer timer;
+    whenModal<QMessageBox>(timer, [&](QMessageBox* box) {
+        shown = box->text();
+        title = box->windowTitle();
+        const QString dir = QStringLiteral(LUMO_BINARY_DIR "/gallery");
+        QDir().mkpath(dir);
+        box->grab().save(dir + QStringLiteral("/connection_failed.png"));
+        box->buttons().value(0)->click();
+    });
+    lumo application;
+    EXPECT_NE(application.open(QString()), 0);
+    EXPECT_EQ(title, QStringLiteral("系统提示"));
+    EXPECT_EQ(shown,
+              QString(kConnectionFailed).replace(QStringLiteral("\r\r"), QStringLiteral("\n\n")));
+}
+
+}  // namespace

@@ -154,6 +154,40 @@ TEST_F(CalculatorLayout, LabelsAndCaptions) {
     }
 }
 
+// Each key's caption is drawn in its colour: blue digits, the green tax
+// key, red for the rest.
+TEST_F(CalculatorLayout, KeyCaptionsAreDrawnInTheirColours) {
+    enum Hue { Blue, Red, Green };
+    const auto strongest = [](const QImage& image, Hue hue) {
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                const int r = c.red(), g = c.green(), b = c.blue();
+                count += (hue == Blue && b - std::max(r, g) > 80) ||
+                         (hue == Red && r - std::max(g, b) > 80) ||
+                         (hue == Green && g - std::max(r, b) > 50);
+            }
+        }
+        return count;
+    };
+    const struct {
+        const char* name;
+        Hue hue;
+    } keys[] = {{"cb_42", Blue}, {"cb_39", Blue}, {"cb_38", Blue},  {"cb_28", Red},
+                {"cb_29", Red},  {"cb_22", Red},  {"cb_24", Green}, {"cb_25", Red}};
+    for (const auto& k : keys) {
+        const QImage image = key(k.name)->grab().toImage();
+        for (const Hue other : {Blue, Red, Green}) {
+            if (other == k.hue) {
+                EXPECT_GT(strongest(image, other), 0) << k.name;
+            } else {
+                EXPECT_EQ(strongest(image, other), 0) << k.name << " has hue " << other;
+            }
+        }
+    }
+}
+
 // The picture of the running window for the README: ${build}/gallery/calculator.png.
 TEST_F(CalculatorLayout, WritesAScreenshot) {
     pressCaptions({"5", "0", "0", "0", "+", "5", "0", "0"});

@@ -82,6 +82,16 @@ TEST_F(CalculatorLayout, FieldsLieOverTheirFramesAndTheFocusStartsInTheExpressio
     EXPECT_EQ(QApplication::focusWidget(), mle_1());
     EXPECT_EQ(expression(), QString());
     EXPECT_EQ(result(), QString());
+
+    // A click on a frame's border goes to the field it frames.
+    const struct {
+        const char* frame;
+        QWidget* field;
+    } frames[] = {{"uo_3", em_1()}, {"uo_2", mle_1()}};
+    for (const auto& f : frames) {
+        QTest::mouseClick(control(f.frame), Qt::LeftButton, Qt::NoModifier, QPoint(1, 1));
+        EXPECT_EQ(QApplication::focusWidget(), f.field) << f.frame;
+    }
 }
 
 TEST_F(CalculatorLayout, TabGoesThroughTheFieldsAndKeysButNotTheFrames) {

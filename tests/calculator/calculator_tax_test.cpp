@@ -130,10 +130,12 @@ TEST_F(TaxKey, TheThresholdIsLoadedFromTheFirstRow) {
     withNull.js = std::nullopt;
     lumo_test::TaxRow with2000 = lumo_test::table2011().front();
     with2000.js = "2000";
+    lumo_test::TaxRow withFraction = lumo_test::table2011().front();
+    withFraction.js = "3500.9000";  // read as a whole number: the fraction is dropped
     const struct {
         std::vector<lumo_test::TaxRow> rows;
         const char* shown;
-    } cases[] = {{{with2000}, "2000"}, {{withNull}, "1600"}, {{}, "0"}};
+    } cases[] = {{{with2000}, "2000"}, {{withFraction}, "3500"}, {{withNull}, "1600"}, {{}, "0"}};
     for (const auto& c : cases) {
         open(c.rows);
         EXPECT_EQ(em_1()->text(), QString::fromUtf8(c.shown));

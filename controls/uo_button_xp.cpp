@@ -39,7 +39,7 @@ uo_button_xp::uo_button_xp(const XpButtonDesign& design, QWidget* parent)
     setAttribute(Qt::WA_Hover, false);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
-    setFont(host::hostFont(kDefaultPoints, QStringLiteral("宋体")));
+    setFont(host::hostFont(kDefaultPoints, host::songTi()));
     setAccessibleName(design.text);
     setAccessibleDescription(design.tag);
     resize(host::unitsToPixelsX(kDefaultWidthUnits), host::unitsToPixelsY(kDefaultHeightUnits));

@@ -207,7 +207,7 @@ void uo_xp_editmask::of_paint() {
     if (fontsize == 0) {
         fontsize = kDefaultFontSize;
     }
-    em_1->setFont(host::hostFont(fontsize, QStringLiteral("宋体"), host::kCharsetAnsi));
+    em_1->setFont(host::hostFont(fontsize, host::songTi(), host::kCharsetAnsi));
     if (uppercase) {
         em_1->setUpperCase(true);
     }

@@ -11,7 +11,7 @@ QString gf_js_bds(const QString& ls_bds) {
     const tax::ExpressionResult retval =
         tax::evaluateExpression(std::string_view(text.constData(), text.size()));
     if (!retval.ok()) {
-        host::messageBox(QStringLiteral("系统提示"), QStringLiteral("表达公式有错误！"),
+        host::messageBox(host::systemPromptTitle(), QStringLiteral("表达公式有错误！"),
                          host::MessageIcon::Stop, host::MessageButtons::Ok);
         return QString();
     }

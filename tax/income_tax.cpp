@@ -124,7 +124,7 @@ QString computeTax(host::Transaction& sqlca, const Decimal& ll_je,
     }
     emp_slb.close();
     host::messageBox(
-        QStringLiteral("提示"),
+        host::promptTitle(),
         QStringLiteral("当前值:") + textOf(ll_je) + QStringLiteral("在税率表中未维护！"),
         host::MessageIcon::Stop, host::MessageButtons::Ok);
     return QStringLiteral("0");

@@ -19,7 +19,7 @@ QString connectionFailedText() {
            QStringLiteral("或者请选择目录下【mdac_typ.exe】文件安装微软的MDAC数据库访问引擎包");
 }
 
-QString systemTitle() { return QStringLiteral("系统提示"); }
+QString systemTitle() { return host::systemPromptTitle(); }
 
 }  // namespace
 

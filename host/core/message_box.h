@@ -7,6 +7,11 @@ namespace host {
 enum class MessageIcon { None, Stop, Exclamation, Question };
 enum class MessageButtons { Ok, YesNo };
 
+// The two titles every box of the program carries: system failures and
+// the windows' own questions and results.
+inline QString systemPromptTitle() { return QStringLiteral("系统提示"); }
+inline QString promptTitle() { return QStringLiteral("提示"); }
+
 // Answers of a message box: 1 for OK or Yes, 2 for No.
 inline constexpr int kAnswerYes = 1;
 inline constexpr int kAnswerOk = 1;

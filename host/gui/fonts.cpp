@@ -7,7 +7,7 @@ namespace host {
 QFont hostFont(int points, const QString& face, int charset, int weight) {
     QFont font;
     QStringList families{face};
-    if (face == u"宋体") {
+    if (face == songTi()) {
         families << QStringLiteral("SimSun") << QStringLiteral("NSimSun")
                  << QStringLiteral("Noto Serif CJK SC") << QStringLiteral("AR PL UMing CN")
                  << QStringLiteral("Noto Sans CJK SC");

@@ -35,7 +35,7 @@ void applyXpLook(QApplication& app) {
     palette.setColor(QPalette::Disabled, QPalette::Text, QColor(172, 168, 153));
     palette.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(172, 168, 153));
     QApplication::setPalette(palette);
-    QApplication::setFont(hostFont(9, QStringLiteral("宋体")));
+    QApplication::setFont(hostFont(9, songTi()));
 }
 
 }  // namespace host

@@ -1,5 +1,7 @@
 #include "windows/calculator/w_gz_lumo_layout.h"
 
+#include "host/gui/fonts.h"
+
 namespace calculator_layout {
 namespace {
 
@@ -64,7 +66,7 @@ QString thresholdLabel() { return QStringLiteral("个税起征点："); }
 QString unitLabel() { return QStringLiteral("元"); }
 QString resultLabel() { return QStringLiteral("计算结果"); }
 QString maintenanceCaption() { return QStringLiteral("【个人所得税税率表修改】"); }
-QString songTi() { return QStringLiteral("宋体"); }
+QString songTi() { return host::songTi(); }
 QString thresholdMask() { return QStringLiteral("#####0"); }
 
 }  // namespace calculator_layout

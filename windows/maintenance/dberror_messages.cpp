@@ -49,7 +49,7 @@ QString dberrorMessage(long sqldbcode, const QString& sqlerrtext, long row) {
 }
 
 int showDberror(long sqldbcode, const QString& sqlerrtext, long row) {
-    host::messageBox(QStringLiteral("系统提示"), dberrorMessage(sqldbcode, sqlerrtext, row),
+    host::messageBox(host::systemPromptTitle(), dberrorMessage(sqldbcode, sqlerrtext, row),
                      host::MessageIcon::Stop);
     return -1;
 }

@@ -75,7 +75,7 @@ w_gz_wh_slb::w_gz_wh_slb(host::Transaction& sqlca, QWidget* parent)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setModal(true);
-    setFont(host::hostFont(9, QStringLiteral("宋体")));
+    setFont(host::hostFont(9, host::songTi()));
     setLayoutSize(layout::kWidth, layout::kHeight, false);
     createControls();
 }

@@ -8,8 +8,11 @@ QFont hostFont(int points, const QString& face, int charset, int weight) {
     QFont font;
     QStringList families{face};
     if (face == songTi()) {
+        // AR PL UMing first: like SimSun it is a Song face with half-width
+        // Latin and a line one em high, so captions and labels fit the
+        // sizes the layouts give. Noto's lines are 1.45 em, its Latin wider.
         families << QStringLiteral("SimSun") << QStringLiteral("NSimSun")
-                 << QStringLiteral("Noto Serif CJK SC") << QStringLiteral("AR PL UMing CN")
+                 << QStringLiteral("AR PL UMing CN") << QStringLiteral("Noto Serif CJK SC")
                  << QStringLiteral("Noto Sans CJK SC");
     } else if (charset == kCharsetGb2312) {
         families << QStringLiteral("Noto Sans CJK SC") << QStringLiteral("Noto Serif CJK SC");

@@ -1,6 +1,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QDir>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -195,6 +196,25 @@ TEST_F(CalculatorLayout, KeyCaptionsAreDrawnInTheirColours) {
                 EXPECT_EQ(strongest(image, other), 0) << k.name << " has hue " << other;
             }
         }
+    }
+}
+
+// Every caption and label fits its control in the font it is drawn in: a
+// CJK face whose lines are taller or whose Latin is wider than SimSun's
+// cuts the foot off "元" and the ends off "Backspace".
+TEST_F(CalculatorLayout, TextsFitTheirControls) {
+    const auto fits = [](QWidget* widget, const QString& text, int margin) {
+        const QFontMetrics metrics(widget->font());
+        return metrics.horizontalAdvance(text) <= widget->width() - 2 * margin &&
+               metrics.height() <= widget->height();
+    };
+    for (const char* name : {"st_1", "st_2", "st_3"}) {
+        auto* label = control<QLabel>(name);
+        EXPECT_TRUE(fits(label, label->text(), 0)) << name;
+    }
+    // A key paints its caption inside the 3-pixel edge of its face.
+    for (uo_button_xp* button : window_->findChildren<uo_button_xp*>()) {
+        EXPECT_TRUE(fits(button, button->text(), 3)) << button->objectName().toStdString();
     }
 }
 

@@ -58,6 +58,17 @@ std::uint32_t mouseFlags(const QMouseEvent* event) {
     return flags;
 }
 
+// A text size as the layout gives it: positive is a height in pixels,
+// negative a size in points (-9 is 9 pt).
+QFont textFont(int size) {
+    QFont font =
+        host::hostFont(size < 0 ? -size : kDefaultFontSize, host::songTi(), host::kCharsetAnsi);
+    if (size > 0) {
+        font.setPixelSize(size);
+    }
+    return font;
+}
+
 QPoint unitPoint(int x, int y) { return {host::unitsToPixelsX(x), host::unitsToPixelsY(y)}; }
 
 QRect unitRect(int x, int y, int width, int height) {
@@ -207,7 +218,7 @@ void uo_xp_editmask::of_paint() {
     if (fontsize == 0) {
         fontsize = kDefaultFontSize;
     }
-    em_1->setFont(host::hostFont(fontsize, host::songTi(), host::kCharsetAnsi));
+    em_1->setFont(textFont(fontsize));
     if (uppercase) {
         em_1->setUpperCase(true);
     }

@@ -57,7 +57,7 @@ struct XpEditMaskDesign {
     int height = 100;
     QString tag;                        // initial text
     std::uint32_t backgroundcolor = 0;  // 0: white
-    int fontsize = 0;                   // points; 0: 12
+    int fontsize = 0;                   // > 0 pixels, < 0 points; 0: 12 pixels
     bool uppercase = false;
     bool enabled = true;
 };

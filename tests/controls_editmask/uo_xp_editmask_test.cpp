@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
@@ -35,16 +36,72 @@ protected:
     uo_xp_editmask* mask_ = nullptr;
 };
 
-TEST_F(EditMask, ANewInstanceIsWhiteWithTwelvePointSongTiAndItsTag) {
+TEST_F(EditMask, ANewInstanceIsWhiteWithTwelvePixelSongTiAndItsTag) {
     XpEditMaskDesign design;
     design.tag = QStringLiteral("1234.5");
     uo_xp_editmask& mask = make(design);
     EXPECT_EQ(mask.backgroundcolor, host::rgb(255, 255, 255));
     EXPECT_EQ(mask.fontsize, 12);
-    EXPECT_EQ(em(mask).font().pointSize(), 12);
+    EXPECT_EQ(em(mask).font().pixelSize(), 12);
     EXPECT_EQ(em(mask).font().families().value(0), QStringLiteral("宋体"));
     EXPECT_EQ(mask.of_text(), QStringLiteral("1,234.50"));
     EXPECT_EQ(make().of_text(), QString());  // no tag: empty
+}
+
+// A positive text size is a height in pixels, a negative one points.
+TEST_F(EditMask, TextSizeIsPixelsWhenPositiveAndPointsWhenNegative) {
+    const struct {
+        int fontsize, pixels, points;
+    } cases[] = {{0, 12, -1}, {12, 12, -1}, {20, 20, -1}, {-9, -1, 9}, {-12, -1, 12}};
+    for (const auto& c : cases) {
+        XpEditMaskDesign design;
+        design.fontsize = c.fontsize;
+        uo_xp_editmask& mask = make(design);
+        EXPECT_EQ(em(mask).font().pixelSize(), c.pixels) << c.fontsize;
+        EXPECT_EQ(em(mask).font().pointSize(), c.points) << c.fontsize;
+        delete mask_;
+    }
+}
+
+// Dark pixels of an image: the ink of black text on a light ground.
+int inkOf(const QImage& image) {
+    int ink = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            ink += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+        }
+    }
+    return ink;
+}
+
+// The calculator's result field is 645 x 92 units: its widest amounts show
+// whole, thousands separators and all, inside the inner field.
+TEST_F(EditMask, TheResultShowsWholeInTheCalculatorsField) {
+    XpEditMaskDesign design;
+    design.width = 645;
+    design.height = 92;
+    uo_xp_editmask& mask = make(design);
+    MaskedEdit& field = em(mask);
+    for (const char* amount : {"1234567.5", "999999999.99", "-12,345.67"}) {
+        mask.of_text(QString::fromUtf8(amount));
+        const QString shown = mask.of_text();
+        field.clearFocus();  // no caret in the picture
+        // The same text drawn on a ground with room to spare.
+        const QFontMetrics metrics(field.font());
+        QImage free(metrics.horizontalAdvance(shown) + 20, metrics.height() * 3,
+                    QImage::Format_RGB32);
+        free.fill(Qt::white);
+        {
+            QPainter p(&free);
+            p.setFont(field.font());
+            p.setPen(Qt::black);
+            p.drawText(10, metrics.height() * 2, shown);
+        }
+        const int whole = inkOf(free);
+        ASSERT_GT(whole, 0);
+        EXPECT_GE(inkOf(field.grab().toImage()), whole * 97 / 100)
+            << shown.toStdString() << ": text cut by the field";
+    }
 }
 
 // Where of_paint puts the frame and the field, in pixels, for the design

@@ -24,7 +24,8 @@ QFont hostFont(int points, const QString& face, int charset, int weight) {
     font.setFamilies(families);
     font.setPointSize(points);
     font.setWeight(weight >= 700 ? QFont::Bold : QFont::Normal);
-    font.setStyleStrategy(QFont::PreferDefault);
+    // SimSun shows its small sizes as crisp bitmaps, not smoothed.
+    font.setStyleStrategy(face == songTi() ? QFont::NoAntialias : QFont::PreferDefault);
     return font;
 }
 

@@ -3,12 +3,15 @@
 #include <QDir>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <string_view>
 
 #include "controls/uo_button_xp.h"
 #include "controls/uo_xp_editmask.h"
 #include "host/core/units.h"
+#include "host/gui/colors.h"
 #include "tests/calculator/calculator_fixture.h"
 #include "windows/calculator/w_gz_lumo.h"
 
@@ -195,6 +198,45 @@ TEST_F(CalculatorLayout, KeyCaptionsAreDrawnInTheirColours) {
             } else {
                 EXPECT_EQ(strongest(image, other), 0) << k.name << " has hue " << other;
             }
+        }
+    }
+}
+
+// Fonts, colours and alignment of the fields and labels; the corner pixel
+// of each shows its background as drawn.
+TEST_F(CalculatorLayout, FieldsAndLabelsHaveTheirFontsColoursAndAlignment) {
+    constexpr std::uint32_t kFace = 81324524, kWhite = 16777215;
+    constexpr std::uint32_t kCaptionText = 134217729, kWindowText = 33554432;
+    const QString song = QStringLiteral("宋体");
+    const struct {
+        const char* name;
+        QString family;
+        int points;
+        std::uint32_t text;
+        std::uint32_t background;
+        Qt::Alignment horizontal;
+    } cases[] = {
+        {"st_1", song, 9, kCaptionText, kFace, Qt::AlignHCenter},
+        {"st_2", QStringLiteral("Arial"), 8, kCaptionText, kFace, Qt::AlignHCenter},
+        {"st_3", song, 9, kWindowText, kWhite, Qt::AlignRight},
+        {"mle_1", song, 9, kCaptionText, kWhite, Qt::AlignLeft},
+        {"em_1", song, 9, kWindowText, kWhite, Qt::AlignHCenter},
+    };
+    for (const auto& c : cases) {
+        QWidget* widget = control(c.name);
+        EXPECT_EQ(widget->font().families().value(0), c.family) << c.name;
+        EXPECT_EQ(widget->font().pointSize(), c.points) << c.name;
+        const bool isLabel = qobject_cast<QLabel*>(widget) != nullptr;
+        const QPalette::ColorRole textRole = isLabel ? QPalette::WindowText : QPalette::Text;
+        if (c.name != std::string_view("st_1")) {  // st_1 is drawn greyed
+            EXPECT_EQ(widget->palette().color(textRole), host::colorFromCode(c.text)) << c.name;
+        }
+        EXPECT_EQ(widget->grab().toImage().pixelColor(0, 0), host::colorFromCode(c.background))
+            << c.name;
+        if (auto* label = qobject_cast<QLabel*>(widget)) {
+            EXPECT_EQ(label->alignment() & Qt::AlignHorizontal_Mask, c.horizontal) << c.name;
+        } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+            EXPECT_EQ(edit->alignment() & Qt::AlignHorizontal_Mask, c.horizontal) << c.name;
         }
     }
 }

@@ -180,6 +180,38 @@ TEST_F(WindowTest, DeleteAsksFirstThenDeletesAndSavesAtOnce) {
     EXPECT_EQ(grid().deletedcount(), 0);
 }
 
+// With no row left the question still comes; nothing more is deleted and
+// the save sends what is still pending.
+TEST_F(WindowTest, DeleteWithNoRowsStillAsksAndSendsWhatIsPending) {
+    ASSERT_TRUE(sandbox.start({lumo_test::edgeCaseTable().front()}));
+    sandbox.sqlca().connectString += QStringLiteral(";Timeout=100");
+    ASSERT_EQ(sandbox.sqlca().connect(), 0);
+    reopen();
+    // Another program reading keeps the first delete's COMMIT from going through.
+    auto reader = std::make_unique<host::Transaction>();
+    ASSERT_EQ(sandbox.connect(*reader), 0);
+    {
+        QSqlQuery read(reader->database());
+        ASSERT_TRUE(read.exec(QStringLiteral("SELECT jb FROM gz_sdssl")));
+        ASSERT_TRUE(read.next());
+    }
+    typeInto(1, 3, QString());
+    boxes.answer({host::kAnswerYes});
+    click("cb_2");
+    ASSERT_EQ(grid().rowcount(), 0);
+    ASSERT_EQ(grid().deletedcount(), 1);
+    reader->rollback();
+    reader.reset();
+
+    boxes.clear();
+    boxes.answer({host::kAnswerYes});
+    click("cb_2");
+    EXPECT_EQ(boxTexts(), std::vector<QString>{kDelete});
+    EXPECT_EQ(grid().rowcount(), 0);
+    EXPECT_EQ(grid().deletedcount(), 0);
+    EXPECT_EQ(stored(), Lines{});
+}
+
 TEST_F(WindowTest, ADeleteThatFailsIsReportedTwiceAndStaysPending) {
     openOn(lumo_test::edgeCaseTable());
     host::Transaction other;

@@ -1,6 +1,7 @@
 #include "windows/calculator/w_gz_lumo_layout.h"
 
 #include "host/gui/fonts.h"
+#include "windows/maintenance/maintenance_texts.h"
 
 namespace calculator_layout {
 namespace {
@@ -63,7 +64,7 @@ const std::vector<KeyDesign>& keys() {
 QString title() { return QStringLiteral("2011最新Quorvel"); }
 QString expressionLabel() { return QStringLiteral("计算表达式："); }
 QString thresholdLabel() { return QStringLiteral("个税起征点："); }
-QString unitLabel() { return QStringLiteral("元"); }
+QString unitLabel() { return maintenance_texts::yuanUnit(); }
 QString resultLabel() { return QStringLiteral("计算结果"); }
 QString maintenanceCaption() { return QStringLiteral("【个人所得税税率表修改】"); }
 QString songTi() { return host::songTi(); }

@@ -10,4 +10,7 @@ namespace maintenance_texts {
 // Title of the window's questions, results and refusals.
 inline QString promptTitle() { return host::promptTitle(); }
 
+// The unit beside the base here and beside the calculator's threshold.
+inline QString yuanUnit() { return QStringLiteral("元"); }
+
 }  // namespace maintenance_texts

@@ -130,7 +130,7 @@ void w_gz_wh_slb::createControls() {
     sle_1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setColours(sle_1, layout::kTextColour, layout::kWhite);
 
-    st_2 = label("st_2", QStringLiteral("元"), layout::kWhite);
+    st_2 = label("st_2", maintenance_texts::yuanUnit(), layout::kWhite);
     sle_1->raise();
     st_2->raise();
 

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QValidator>
 #include <algorithm>
+#include <cstdlib>
 
 #include "host/core/units.h"
 #include "host/gui/colors.h"
@@ -326,20 +327,25 @@ void uo_xp_editmask::mousePressEvent(QMouseEvent* event) {
 
 void uo_xp_editmask::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    // Lines and edges fill the pixels right of and below their coordinates,
+    // as the original's pens do, so they keep their place and their width
+    // on a high-density screen too (a pen would straddle the coordinate).
     // r_1 first: a control made earlier lies above one made later.
     const int rectPen = std::max(1, host::unitsToPixelsY(kLineThicknessUnits));
-    painter.fillRect(r_1_, host::colorFromCode(kRectangleFill));
-    painter.setPen(
-        QPen(host::colorFromCode(kWhite), rectPen, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    painter.drawRect(r_1_.adjusted(0, 0, -1, -1));
+    painter.fillRect(r_1_, host::colorFromCode(kWhite));
+    painter.fillRect(r_1_.adjusted(rectPen, rectPen, -rectPen, -rectPen),
+                     host::colorFromCode(kRectangleFill));
 
     const QColor frame = host::colorFromCode(kFrameColor);
     for (const QLine& line : lines_) {
         const bool horizontal = line.y1() == line.y2();
         const int thickness = std::max(1, horizontal ? host::unitsToPixelsY(kLineThicknessUnits)
                                                      : host::unitsToPixelsX(kLineThicknessUnits));
-        painter.setPen(QPen(frame, thickness, Qt::SolidLine, Qt::FlatCap));
-        painter.drawLine(line);
+        const QRect band = horizontal ? QRect(QPoint(std::min(line.x1(), line.x2()), line.y1()),
+                                              QSize(std::abs(line.dx()) + 1, thickness))
+                                      : QRect(QPoint(line.x1(), std::min(line.y1(), line.y2())),
+                                              QSize(thickness, std::abs(line.dy()) + 1));
+        painter.fillRect(band, frame);
     }
 }
 

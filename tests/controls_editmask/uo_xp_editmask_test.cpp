@@ -127,6 +127,23 @@ TEST_F(EditMask, FitsFrameAndFieldToItsSize) {
         EXPECT_EQ(image.pixelColor(midX, 0), kFrame);
         EXPECT_EQ(image.pixelColor(midX, bottom), kFrame);
         EXPECT_EQ(image.pixelColor(1, midY), Qt::white);  // background inside the frame
+
+        // At 200 % every line is two device pixels thick, on the pixels it
+        // covers at 100 %, and the rectangle's white edge is no wider.
+        mask.of_enabled(false);
+        QImage doubled(mask.size() * 2, QImage::Format_RGB32);
+        doubled.setDevicePixelRatio(2);
+        mask.render(&doubled);
+        const int r1Top = host::unitsToPixelsY(15);
+        for (const int d : {0, 1}) {
+            EXPECT_EQ(doubled.pixelColor(d, 2 * midY), kFrame) << "left " << d;
+            EXPECT_EQ(doubled.pixelColor(2 * right + d, 2 * midY), kFrame) << "right " << d;
+            EXPECT_EQ(doubled.pixelColor(2 * midX, d), kFrame) << "top " << d;
+            EXPECT_EQ(doubled.pixelColor(2 * midX, 2 * bottom + d), kFrame) << "bottom " << d;
+            EXPECT_EQ(doubled.pixelColor(2 * midX, 2 * r1Top + d), Qt::white) << "r_1 " << d;
+        }
+        EXPECT_EQ(doubled.pixelColor(2, 2 * midY), kBeige);
+        EXPECT_EQ(doubled.pixelColor(2 * midX, 2 * r1Top - 1), kBeige);
         delete mask_;
     }
     const XpEditMaskDesign design;

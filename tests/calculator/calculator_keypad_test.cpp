@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTextCursor>
@@ -103,6 +104,11 @@ TEST_F(Keypad, ClearEmptiesTheExpressionAndShowsZero) {
 TEST_F(Keypad, TypedLettersAreUpperCaseAndTheFramesStayEmpty) {
     typeInto(mle_1(), QStringLiteral("abc+1"));
     EXPECT_EQ(expression(), QStringLiteral("ABC+1"));
+    // Letters an input method commits, as on a Chinese desktop.
+    QInputMethodEvent committed;
+    committed.setCommitString(QStringLiteral("xy"));
+    QApplication::sendEvent(mle_1(), &committed);
+    EXPECT_EQ(expression(), QStringLiteral("ABC+1XY"));
     pressCaptions({"1", "=", "C", "Backspace"});
     for (const char* frame : {"uo_2", "uo_3"}) {
         EXPECT_EQ(control<uo_xp_editmask>(frame)->of_text(), QString()) << frame;

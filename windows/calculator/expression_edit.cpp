@@ -1,5 +1,6 @@
 #include "windows/calculator/expression_edit.h"
 
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 
@@ -22,6 +23,21 @@ void ExpressionEdit::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QPlainTextEdit::keyPressEvent(event);
+}
+
+// An input method (the usual way letters arrive on a Chinese desktop)
+// commits its text without key events of its own.
+void ExpressionEdit::inputMethodEvent(QInputMethodEvent* event) {
+    const QString committed = event->commitString();
+    if (committed == committed.toUpper()) {
+        QPlainTextEdit::inputMethodEvent(event);
+        return;
+    }
+    QInputMethodEvent upper(event->preeditString(), event->attributes());
+    upper.setCommitString(committed.toUpper(), event->replacementStart(),
+                          event->replacementLength());
+    QPlainTextEdit::inputMethodEvent(&upper);
+    event->setAccepted(upper.isAccepted());
 }
 
 void ExpressionEdit::insertFromMimeData(const QMimeData* source) {

@@ -3,8 +3,9 @@
 #include <QPlainTextEdit>
 
 // The expression field: a borderless multi-line edit that scrolls instead
-// of wrapping, shows no scroll bars, puts typed and pasted letters in upper
-// case and leaves Tab to move between the window's fields.
+// of wrapping, shows no scroll bars, puts letters in upper case (typed,
+// pasted or committed by an input method) and leaves Tab to move between
+// the window's fields.
 class ExpressionEdit : public QPlainTextEdit {
     Q_OBJECT
 
@@ -13,5 +14,6 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
     void insertFromMimeData(const QMimeData* source) override;
 };

@@ -162,7 +162,12 @@ TEST_F(CalculatorLayout, LabelsAndCaptions) {
         const char* name;
         const char* caption;
     } keys[] = {{"cb_22", "Backspace"}, {"cb_25", "C"}, {"cb_24", "计算个人所得税"},
-                {"cb_29", "="},         {"cb_40", "/"}, {"cb_23", "."}};
+                {"cb_42", "1"},         {"cb_31", "2"}, {"cb_30", "3"},
+                {"cb_29", "="},         {"cb_28", "+"}, {"cb_27", "*"},
+                {"cb_32", "4"},         {"cb_33", "5"}, {"cb_26", "6"},
+                {"cb_23", "."},         {"cb_34", "-"}, {"cb_35", ")"},
+                {"cb_36", "7"},         {"cb_37", "8"}, {"cb_38", "9"},
+                {"cb_39", "0"},         {"cb_40", "/"}, {"cb_41", "("}};
     for (const auto& k : keys) {
         EXPECT_EQ(key(k.name)->text(), QString::fromUtf8(k.caption)) << k.name;
     }
@@ -188,8 +193,12 @@ TEST_F(CalculatorLayout, KeyCaptionsAreDrawnInTheirColours) {
     const struct {
         const char* name;
         Hue hue;
-    } keys[] = {{"cb_42", Blue}, {"cb_39", Blue}, {"cb_38", Blue},  {"cb_28", Red},
-                {"cb_29", Red},  {"cb_22", Red},  {"cb_24", Green}, {"cb_25", Red}};
+    } keys[] = {{"cb_22", Red},  {"cb_25", Red},  {"cb_24", Green}, {"cb_42", Blue},
+                {"cb_31", Blue}, {"cb_30", Blue}, {"cb_29", Red},   {"cb_28", Red},
+                {"cb_27", Red},  {"cb_32", Blue}, {"cb_33", Blue},  {"cb_26", Blue},
+                {"cb_23", Red},  {"cb_34", Red},  {"cb_35", Red},   {"cb_36", Blue},
+                {"cb_37", Blue}, {"cb_38", Blue}, {"cb_39", Blue},  {"cb_40", Red},
+                {"cb_41", Red}};
     for (const auto& k : keys) {
         const QImage image = key(k.name)->grab().toImage();
         for (const Hue other : {Blue, Red, Green}) {

@@ -115,6 +115,15 @@ TEST_F(TaxKey, DoesNothingOnAnEmptyOrBlankExpression) {
     EXPECT_NE(expression(), QStringLiteral("0"));
 }
 
+TEST_F(TaxKey, AnAmountNotAboveTheThresholdTaxesAsZeroWithoutAMessage) {
+    for (const char* amount : {"3000", "3500", "0", " - 200"}) {
+        setExpression(QString::fromUtf8(amount), 0);
+        press("cb_24");
+        EXPECT_EQ(result(), QStringLiteral("0.00")) << amount;
+    }
+    EXPECT_EQ(boxes_->count(), 0u);
+}
+
 TEST_F(TaxKey, AnAmountNoBracketCoversIsReportedAndShownAsZero) {
     open(lumo_test::gapTable());
     setExpression(QStringLiteral("8200"), 0);  // 4700 over the threshold: in the gap

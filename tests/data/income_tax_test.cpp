@@ -95,6 +95,62 @@ TEST_P(TaxComputation, GivesTheBracketsTax) {
 INSTANTIATE_TEST_SUITE_P(Cases, TaxComputation, ::testing::ValuesIn(kTaxCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The shipped scale, threshold 5000 on every row: both sides of each
+// bracket boundary give the same tax, the top bracket ends at 999999999.
+struct ShippedCase {
+    const char* amount;
+    const char* tax;  // nullptr: not maintained
+};
+
+void PrintTo(const ShippedCase& c, std::ostream* os) { *os << c.amount; }
+
+const ShippedCase kShippedCases[] = {
+    {"5000", "0"},
+    {"5000.01", "0.0003"},
+    {"8000", "90"},
+    {"8000.01", "90.001"},
+    {"17000", "990"},
+    {"30000", "3590"},
+    {"40000", "6090"},
+    {"60000", "12090"},
+    {"85000", "20840"},
+    {"85000.01", "20840.0045"},
+    {"1000004999", "449984839.55"},
+    {"1000004999.01", nullptr},
+};
+
+class ShippedScale : public ::testing::TestWithParam<ShippedCase> {};
+
+TEST_P(ShippedScale, BothVariantsGiveTheTaxInForce) {
+    const ShippedCase& c = GetParam();
+    OdbcSandbox sandbox;
+    ASSERT_TRUE(sandbox.startShipped());
+    ScriptedMessageBoxes boxes;
+    const QString expected = QString::fromLatin1(c.tax != nullptr ? c.tax : "0");
+    EXPECT_EQ(f_get_sds_parm(sandbox.sqlca(), dec(c.amount), dec("5000")), expected);
+    EXPECT_EQ(f_get_sds(sandbox.sqlca(), dec(c.amount)), expected);
+    if (c.tax == nullptr) {
+        ASSERT_EQ(boxes.count(), 2u);
+        EXPECT_EQ(boxes.shown()[1].text, notMaintained(c.amount));
+    } else {
+        EXPECT_EQ(boxes.count(), 0u);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Amounts, ShippedScale, ::testing::ValuesIn(kShippedCases));
+
+// A rate saved through a single-precision value reads back with the
+// float's binary digits; the formula still carries 0.03.
+TEST(TaxComputation, RateStoredThroughAFloatIsWrittenShortest) {
+    OdbcSandbox sandbox;
+    ASSERT_TRUE(sandbox.start({{1, "0", "1500", "0.029999999329447746", "0", "3500"},
+                               {2, "1500", "4500", "0.10000000149011612", "105", "3500"}}));
+    ScriptedMessageBoxes boxes;
+    EXPECT_EQ(f_get_sds_parm(sandbox.sqlca(), dec("5000"), dec("3500")), QStringLiteral("45"));
+    EXPECT_EQ(f_get_sds_parm(sandbox.sqlca(), dec("5500"), dec("3500")), QStringLiteral("95"));
+    EXPECT_EQ(boxes.count(), 0u);
+}
+
 TEST(TaxComputation, BuiltTextHasNoGroupingUnderAGroupingLocale) {
     const QLocale previous;
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -7,6 +9,7 @@
 #include <map>
 
 #include "app/f_regodbc.h"
+#include "host/core/transaction.h"
 #include "tests/data/qstring_printer.h"
 #include "tests/support/core/odbc_sandbox.h"
 
@@ -97,6 +100,44 @@ TEST(DataSource, IsqlReadsTheTable) {
     ASSERT_TRUE(isql.waitForFinished());
     EXPECT_EQ(isql.exitCode(), 0) << isql.readAllStandardError().toStdString();
     EXPECT_EQ(isql.readAllStandardOutput().trimmed(), QByteArray("0.45"));
+}
+
+constexpr char kRegisterOnly[] = "LUMO_TEST_REGISTER_ONLY";
+
+// A copy of the driver beside the program is the one the data source
+// names. The program here is a copy of this test binary in a folder of its
+// own with the driver beside it, run to register and end.
+TEST(DataSource, ADriverBesideTheProgramIsTheOneRegistered) {
+    if (qEnvironmentVariableIsSet(kRegisterOnly)) {
+        EXPECT_EQ(f_regodbc(QDir::currentPath()), 1);
+        return;
+    }
+    OdbcSandbox sandbox;
+    sandbox.copyShippedDatabase();
+    const QString programDir = sandbox.appPath() + QStringLiteral("/program");
+    ASSERT_TRUE(QDir().mkpath(programDir));
+    const QString program = programDir + QStringLiteral("/lumo");
+    const QString besideDriver = programDir + QStringLiteral("/libsqlite3odbc.so");
+    ASSERT_TRUE(QFile::copy(QCoreApplication::applicationFilePath(), program));
+    ASSERT_TRUE(QFile::copy(QStringLiteral("/usr/lib/x86_64-linux-gnu/odbc/libsqlite3odbc.so"),
+                            besideDriver));
+
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QString::fromLatin1(kRegisterOnly), QStringLiteral("1"));
+    child.setProcessEnvironment(env);
+    child.start(
+        program,
+        {QStringLiteral("--gtest_filter=DataSource.ADriverBesideTheProgramIsTheOneRegistered")});
+    ASSERT_TRUE(child.waitForFinished(60000));
+    ASSERT_EQ(child.exitCode(), 0) << child.readAllStandardOutput().toStdString();
+
+    const IniFile ini = readIni(sandbox.odbcIniPath());
+    EXPECT_EQ(ini.at(QStringLiteral("lumodata")).at(QStringLiteral("Driver")), besideDriver);
+    EXPECT_EQ(ini.at(QStringLiteral("lumodata")).at(QStringLiteral("Database")),
+              sandbox.databasePath());
+    host::Transaction sqlca;
+    EXPECT_EQ(sandbox.connect(sqlca), 0);
 }
 
 // A folder name holding a line break must not add lines of its own to

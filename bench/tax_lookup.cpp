@@ -53,6 +53,9 @@ void BM_TaxLookupThroughOdbc(benchmark::State& state) {
         state.SkipWithError("no connection");
         return;
     }
+    if (f_get_sds_parm(sqlca, kAmount, kThreshold) != QStringLiteral("1590")) {
+        state.SkipWithError("the lookup through ODBC gives another tax");
+    }
     for (auto _ : state) {
         benchmark::DoNotOptimize(f_get_sds_parm(sqlca, kAmount, kThreshold));
     }

@@ -46,13 +46,15 @@ protected:
         launcher.start(prefix() + QStringLiteral("/bin/lumo-start"), {});
         ASSERT_TRUE(launcher.waitForStarted(kGuardMs));
         const QByteArray registered = QStringLiteral("Database=%1").arg(userDatabase()).toUtf8();
+        // The installer API rewrites the whole file for every entry, so a
+        // second read could catch it half written: keep the first answer.
         const QDeadlineTimer guard(kGuardMs);
-        while (!readFile(sandbox_.odbcIniPath()).contains(registered) && !guard.hasExpired() &&
-               launcher.state() == QProcess::Running) {
+        bool found = false;
+        while (!(found = readFile(sandbox_.odbcIniPath()).contains(registered)) &&
+               !guard.hasExpired() && launcher.state() == QProcess::Running) {
             QThread::msleep(50);
         }
-        EXPECT_TRUE(readFile(sandbox_.odbcIniPath()).contains(registered))
-            << "the program did not run in the user's data folder";
+        EXPECT_TRUE(found) << "the program did not run in the user's data folder";
         launcher.terminate();
         launcher.waitForFinished(kGuardMs);
     }

@@ -296,7 +296,10 @@ bool uo_xp_editmask::eventFilter(QObject* watched, QEvent* event) {
             bl_focus = false;
             break;
         case QEvent::KeyRelease:
-            Q_EMIT ue_keyup();
+            // A held key's repeats are no releases.
+            if (!static_cast<QKeyEvent*>(event)->isAutoRepeat()) {
+                Q_EMIT ue_keyup();
+            }
             break;
         case QEvent::MouseButtonPress: {
             const auto* mouse = static_cast<QMouseEvent*>(event);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
@@ -290,6 +291,10 @@ TEST_F(EditMask, AClickOnTheFrameFocusesTheFieldAndKeysAreForwarded) {
     EXPECT_EQ(down.at(0).at(2).toInt(), host::pixelsToUnitsY(2));
     EXPECT_TRUE(em(mask).hasFocus());
     QTest::keyClick(&em(mask), Qt::Key_5);
+    EXPECT_EQ(keyup.count(), 1);
+    // A held key repeats as releases flagged auto-repeat: not forwarded.
+    QKeyEvent repeat(QEvent::KeyRelease, Qt::Key_5, Qt::NoModifier, QStringLiteral("5"), true);
+    QApplication::sendEvent(&em(mask), &repeat);
     EXPECT_EQ(keyup.count(), 1);
 
     mask.of_text(QStringLiteral("1234.5"));

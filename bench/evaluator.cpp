@@ -66,6 +66,19 @@ void BM_PastedQuotientChain(benchmark::State& state) {
 }
 BENCHMARK(BM_PastedQuotientChain)->Unit(benchmark::kMillisecond);
 
+// About 1 MB: a first term with 500,000 fraction digits, then 125,000
+// whole terms. Every sum holds all the digits, so each step costs their
+// length; the power of ten that aligns the terms must not be made anew at
+// every step (that took minutes).
+void BM_PastedSumBesideALongFraction(benchmark::State& state) {
+    std::string text = "0." + std::string(500000, '0') + "1";
+    for (int i = 0; i < 125000; ++i) {
+        text += " + 1";
+    }
+    evaluate(state, text);
+}
+BENCHMARK(BM_PastedSumBesideALongFraction)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

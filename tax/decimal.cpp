@@ -1,16 +1,38 @@
 #include "tax/decimal.h"
 
 #include <algorithm>
+#include <array>
+#include <climits>
 #include <iterator>
 #include <utility>
 
 namespace tax {
 namespace {
 
-mpz_class powerOfTen(std::int64_t exponent) {
-    mpz_class result;
-    mpz_ui_pow_ui(result.get_mpz_t(), 10, static_cast<unsigned long>(exponent));
-    return result;
+// 10^exponent, exponent >= 0. The last large power is kept: a run of sums
+// or products beside one value with a long fraction asks for the same
+// power at every step, and computing it anew each time made such a pasted
+// text take minutes. Valid until the next call.
+const mpz_class& powerOfTen(std::int64_t exponent) {
+    constexpr std::int64_t kSmall = 20;
+    static const std::array<mpz_class, kSmall> small = [] {
+        std::array<mpz_class, kSmall> powers;
+        powers[0] = 1;
+        for (std::size_t i = 1; i < powers.size(); ++i) {
+            powers[i] = powers[i - 1] * 10;
+        }
+        return powers;
+    }();
+    if (exponent < kSmall) {
+        return small[static_cast<std::size_t>(exponent)];
+    }
+    thread_local std::int64_t lastExponent = -1;
+    thread_local mpz_class last;
+    if (exponent != lastExponent) {
+        mpz_ui_pow_ui(last.get_mpz_t(), 10, static_cast<unsigned long>(exponent));
+        lastExponent = exponent;
+    }
+    return last;
 }
 
 // coefficient * 10^exponent, exponent >= 0.
@@ -74,7 +96,8 @@ Decimal::Decimal(mpz_class coefficient, std::int64_t scale)
     }
     if (coefficient_ == 0) {
         scale_ = 0;
-    } else if (scale_ > 0 && mpz_divisible_ui_p(coefficient_.get_mpz_t(), 10)) {
+    } else if (scale_ > 0 && mpz_even_p(coefficient_.get_mpz_t()) &&
+               mpz_divisible_ui_p(coefficient_.get_mpz_t(), 10)) {
         const mpz_class ten = 10;
         const auto zeros = static_cast<std::int64_t>(
             mpz_remove(coefficient_.get_mpz_t(), coefficient_.get_mpz_t(), ten.get_mpz_t()));
@@ -194,7 +217,20 @@ Decimal& Decimal::operator+=(const Decimal& other) {
     if (scale_ == other.scale_) {
         coefficient_ += other.coefficient_;
     } else if (scale_ > other.scale_) {
-        coefficient_ += shifted(other.coefficient_, scale_ - other.scale_);
+        // A word-sized term goes straight into the long coefficient,
+        // without a temporary as long as it.
+        const mpz_class& power = powerOfTen(scale_ - other.scale_);
+        const mpz_srcptr term = other.coefficient_.get_mpz_t();
+        if (mpz_cmpabs_ui(term, ULONG_MAX) <= 0) {
+            const unsigned long magnitude = mpz_getlimbn(term, 0);
+            if (mpz_sgn(term) >= 0) {
+                mpz_addmul_ui(coefficient_.get_mpz_t(), power.get_mpz_t(), magnitude);
+            } else {
+                mpz_submul_ui(coefficient_.get_mpz_t(), power.get_mpz_t(), magnitude);
+            }
+        } else {
+            mpz_addmul(coefficient_.get_mpz_t(), power.get_mpz_t(), term);
+        }
     } else {
         coefficient_ = shifted(coefficient_, other.scale_ - scale_) + other.coefficient_;
         scale_ = other.scale_;

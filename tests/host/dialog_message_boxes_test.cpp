@@ -61,10 +61,20 @@ TEST_P(RealMessageBox, ShowsTheRequestAndAnswersOneOrTwo) {
 
     Seen seen;
     bool pressed = false;
+    bool stayedOpen = false;
+    int ticksSincePress = 0;
     QTimer user;
     QObject::connect(&user, &QTimer::timeout, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr || !box->isVisible() || pressed) {
+        if (box == nullptr || !box->isVisible()) {
+            return;
+        }
+        if (pressed) {
+            // The key should have closed it; don't hang when it did not.
+            if (++ticksSincePress > 200) {
+                stayedOpen = true;
+                box->reject();
+            }
             return;
         }
         pressed = true;
@@ -78,6 +88,8 @@ TEST_P(RealMessageBox, ShowsTheRequestAndAnswersOneOrTwo) {
         if (box->defaultButton() != nullptr) {
             seen.defaultButton = box->defaultButton()->text();
         }
+        // Accelerators reach only the active window.
+        QApplication::setActiveWindow(box);
         QTest::keyClick(box, static_cast<Qt::Key>(c.key),
                         c.key == Qt::Key_N ? Qt::AltModifier : Qt::NoModifier);
     });
@@ -88,6 +100,7 @@ TEST_P(RealMessageBox, ShowsTheRequestAndAnswersOneOrTwo) {
     user.stop();
 
     ASSERT_TRUE(pressed) << "no box was shown";
+    EXPECT_FALSE(stayedOpen) << "the key did not close the box";
     EXPECT_EQ(answer, c.answer);
     EXPECT_TRUE(seen.modal);
     EXPECT_EQ(seen.title, QStringLiteral("提示"));

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QSqlQuery>
 #include <QtTest/QTest>
 #include <memory>
 
@@ -36,6 +37,23 @@ public:
         window->show();
         QApplication::setActiveWindow(window.get());
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+
+    // Opens the window on rows with every COMMIT bound to fail: the window's
+    // connection gives up quickly on a lock, and another program holds one
+    // by reading. Reset the returned reader to let commits through again.
+    std::unique_ptr<host::Transaction> openWithCommitsBlocked(
+        const std::vector<lumo_test::TaxRow>& rows) {
+        EXPECT_TRUE(sandbox.start(rows));
+        sandbox.sqlca().connectString += QStringLiteral(";Timeout=100");
+        EXPECT_EQ(sandbox.sqlca().connect(), 0);
+        reopen();
+        auto reader = std::make_unique<host::Transaction>();
+        EXPECT_EQ(sandbox.connect(*reader), 0);
+        QSqlQuery read(reader->database());
+        EXPECT_TRUE(read.exec(QStringLiteral("SELECT jb FROM gz_sdssl")));
+        EXPECT_TRUE(read.next());
+        return reader;
     }
 
     DataGrid& grid() const { return window->grid(); }

@@ -183,18 +183,9 @@ TEST_F(WindowTest, DeleteAsksFirstThenDeletesAndSavesAtOnce) {
 // With no row left the question still comes; nothing more is deleted and
 // the save sends what is still pending.
 TEST_F(WindowTest, DeleteWithNoRowsStillAsksAndSendsWhatIsPending) {
-    ASSERT_TRUE(sandbox.start({lumo_test::edgeCaseTable().front()}));
-    sandbox.sqlca().connectString += QStringLiteral(";Timeout=100");
-    ASSERT_EQ(sandbox.sqlca().connect(), 0);
-    reopen();
     // Another program reading keeps the first delete's COMMIT from going through.
-    auto reader = std::make_unique<host::Transaction>();
-    ASSERT_EQ(sandbox.connect(*reader), 0);
-    {
-        QSqlQuery read(reader->database());
-        ASSERT_TRUE(read.exec(QStringLiteral("SELECT jb FROM gz_sdssl")));
-        ASSERT_TRUE(read.next());
-    }
+    auto reader = openWithCommitsBlocked({lumo_test::edgeCaseTable().front()});
+    ASSERT_FALSE(HasFailure());
     typeInto(1, 3, QString());
     boxes.answer({host::kAnswerYes});
     click("cb_2");

@@ -157,20 +157,9 @@ TEST_F(WindowTest, ARowDeletedMeanwhileByAnotherProgramIsReportedAsChangedByAnot
 }
 
 TEST_F(WindowTest, AFailedCommitIsReportedAsAFailureAndTheChangesStayPendingForTheNextSave) {
-    ASSERT_TRUE(sandbox.start(lumo_test::edgeCaseTable()));
-    // Give up waiting for another program's lock quickly.
-    sandbox.sqlca().connectString += QStringLiteral(";Timeout=100");
-    ASSERT_EQ(sandbox.sqlca().connect(), 0);
-    reopen();
-
-    // Another program keeps reading: the COMMIT cannot take the file.
-    auto reader = std::make_unique<host::Transaction>();
-    ASSERT_EQ(sandbox.connect(*reader), 0);
-    {
-        QSqlQuery read(reader->database());
-        ASSERT_TRUE(read.exec(QStringLiteral("SELECT jb FROM gz_sdssl")));
-        ASSERT_TRUE(read.next());
-    }
+    // Another program keeps reading: the window's COMMIT cannot take the file.
+    auto reader = openWithCommitsBlocked(lumo_test::edgeCaseTable());
+    ASSERT_FALSE(HasFailure());
     typeInto(2, 5, QStringLiteral("106"));
     click("cb_3");
     EXPECT_EQ(boxTexts(), std::vector<QString>{kSaveFailed});
@@ -186,18 +175,9 @@ TEST_F(WindowTest, AFailedCommitIsReportedAsAFailureAndTheChangesStayPendingForT
 }
 
 TEST_F(WindowTest, ADeleteWhoseCommitFailsIsReportedAndSentAgainWithTheNextSave) {
-    ASSERT_TRUE(sandbox.start(lumo_test::edgeCaseTable()));
-    sandbox.sqlca().connectString += QStringLiteral(";Timeout=100");
-    ASSERT_EQ(sandbox.sqlca().connect(), 0);
-    reopen();
-
-    auto reader = std::make_unique<host::Transaction>();
-    ASSERT_EQ(sandbox.connect(*reader), 0);
-    {
-        QSqlQuery read(reader->database());
-        ASSERT_TRUE(read.exec(QStringLiteral("SELECT jb FROM gz_sdssl")));
-        ASSERT_TRUE(read.next());
-    }
+    // Another program keeps reading: the window's COMMIT cannot take the file.
+    auto reader = openWithCommitsBlocked(lumo_test::edgeCaseTable());
+    ASSERT_FALSE(HasFailure());
     typeInto(2, 3, QString());
     boxes.answer({host::kAnswerYes});
     click("cb_2");

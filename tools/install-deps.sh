@@ -8,7 +8,7 @@ packages=(cmake make g++ pkg-config qt6-base-dev libgl-dev libqt6sql6-odbc
           unixodbc unixodbc-dev odbcinst libsqliteodbc sqlite3 libsqlite3-dev
           libgmp-dev fonts-noto-cjk fonts-arphic-uming)
 if [[ "${1:-run}" == test ]]; then
-    packages+=(googletest libgtest-dev libgmock-dev libbenchmark-dev python3 xvfb xdotool)
+    packages+=(googletest libgtest-dev libgmock-dev libbenchmark-dev python3 xvfb xdotool clang-format)
 fi
 
 missing=()

@@ -5,8 +5,8 @@ namespace {
 MessageBoxResponder* currentResponder = nullptr;
 }
 
-int messageBox(const QString& title, const QString& text, MessageIcon icon,
-               MessageButtons buttons, int defaultButton) {
+int messageBox(const QString& title, const QString& text, MessageIcon icon, MessageButtons buttons,
+               int defaultButton) {
     const MessageBoxRequest request{title, text, icon, buttons, defaultButton};
     if (currentResponder == nullptr) {
         return buttons == MessageButtons::Ok ? kAnswerOk : defaultButton;

@@ -15,37 +15,37 @@ struct SystemColor {
 
 // Indexed as GetSysColor: the palette role where Qt has one, else the XP value.
 constexpr std::array<SystemColor, 25> kSystemColors{{
-    {std::nullopt, qRgb(212, 208, 200)},          // 0 scroll bar
-    {std::nullopt, qRgb(0, 78, 152)},             // 1 desktop
-    {std::nullopt, qRgb(0, 84, 227)},             // 2 active caption
-    {std::nullopt, qRgb(122, 150, 223)},          // 3 inactive caption
-    {QPalette::Base, qRgb(255, 255, 255)},        // 4 menu
-    {QPalette::Base, qRgb(255, 255, 255)},        // 5 window
-    {QPalette::Shadow, qRgb(0, 0, 0)},            // 6 window frame
-    {QPalette::Text, qRgb(0, 0, 0)},              // 7 menu text
-    {QPalette::WindowText, qRgb(0, 0, 0)},        // 8 window text
+    {std::nullopt, qRgb(212, 208, 200)},               // 0 scroll bar
+    {std::nullopt, qRgb(0, 78, 152)},                  // 1 desktop
+    {std::nullopt, qRgb(0, 84, 227)},                  // 2 active caption
+    {std::nullopt, qRgb(122, 150, 223)},               // 3 inactive caption
+    {QPalette::Base, qRgb(255, 255, 255)},             // 4 menu
+    {QPalette::Base, qRgb(255, 255, 255)},             // 5 window
+    {QPalette::Shadow, qRgb(0, 0, 0)},                 // 6 window frame
+    {QPalette::Text, qRgb(0, 0, 0)},                   // 7 menu text
+    {QPalette::WindowText, qRgb(0, 0, 0)},             // 8 window text
     {QPalette::HighlightedText, qRgb(255, 255, 255)},  // 9 caption text
-    {std::nullopt, qRgb(212, 208, 200)},          // 10 active border
-    {std::nullopt, qRgb(212, 208, 200)},          // 11 inactive border
-    {std::nullopt, qRgb(128, 128, 128)},          // 12 application workspace
-    {QPalette::Highlight, qRgb(49, 106, 197)},    // 13 highlight
+    {std::nullopt, qRgb(212, 208, 200)},               // 10 active border
+    {std::nullopt, qRgb(212, 208, 200)},               // 11 inactive border
+    {std::nullopt, qRgb(128, 128, 128)},               // 12 application workspace
+    {QPalette::Highlight, qRgb(49, 106, 197)},         // 13 highlight
     {QPalette::HighlightedText, qRgb(255, 255, 255)},  // 14 highlight text
-    {QPalette::Button, qRgb(236, 233, 216)},      // 15 button face
-    {QPalette::Dark, qRgb(172, 168, 153)},        // 16 button shadow
-    {std::nullopt, qRgb(172, 168, 153)},          // 17 grey text
-    {QPalette::ButtonText, qRgb(0, 0, 0)},        // 18 button text
-    {std::nullopt, qRgb(216, 228, 248)},          // 19 inactive caption text
-    {QPalette::Light, qRgb(255, 255, 255)},       // 20 button highlight
-    {QPalette::Shadow, qRgb(113, 111, 100)},      // 21 3-D dark shadow
-    {QPalette::Midlight, qRgb(241, 239, 226)},    // 22 3-D light
-    {QPalette::ToolTipText, qRgb(0, 0, 0)},       // 23 info text
-    {QPalette::ToolTipBase, qRgb(255, 255, 225)}, // 24 info background
+    {QPalette::Button, qRgb(236, 233, 216)},           // 15 button face
+    {QPalette::Dark, qRgb(172, 168, 153)},             // 16 button shadow
+    {std::nullopt, qRgb(172, 168, 153)},               // 17 grey text
+    {QPalette::ButtonText, qRgb(0, 0, 0)},             // 18 button text
+    {std::nullopt, qRgb(216, 228, 248)},               // 19 inactive caption text
+    {QPalette::Light, qRgb(255, 255, 255)},            // 20 button highlight
+    {QPalette::Shadow, qRgb(113, 111, 100)},           // 21 3-D dark shadow
+    {QPalette::Midlight, qRgb(241, 239, 226)},         // 22 3-D light
+    {QPalette::ToolTipText, qRgb(0, 0, 0)},            // 23 info text
+    {QPalette::ToolTipBase, qRgb(255, 255, 225)},      // 24 info background
 }};
 
-constexpr std::uint32_t kWindowText = 33554432;      // 0x02000000
-constexpr std::uint32_t kButtonFace = 67108864;      // 0x04000000
-constexpr std::uint32_t kSystemBase = 134217728;     // 0x08000000 + GetSysColor index
-constexpr std::uint32_t kTransparent = 536870912;    // 0x20000000
+constexpr std::uint32_t kWindowText = 33554432;          // 0x02000000
+constexpr std::uint32_t kButtonFace = 67108864;          // 0x04000000
+constexpr std::uint32_t kSystemBase = 134217728;         // 0x08000000 + GetSysColor index
+constexpr std::uint32_t kTransparent = 536870912;        // 0x20000000
 constexpr std::uint32_t kWindowBackground = 1073741824;  // 0x40000000
 
 QColor fromRgbLong(std::uint32_t value) {

@@ -22,12 +22,12 @@ TEST(ColourCodes, PlainValuesAreBgrAndSymbolicCodesFollowTheTable) {
         {16711680, QColor(0, 0, 255)},
         {32768, QColor(0, 128, 0)},
         {8421504, QColor(128, 128, 128)},
-        {81324524, QColor(236, 233, 216)},   // button face carrying its RGB
-        {28941695, QColor(127, 157, 185)},   // frame blue-grey
-        {67108864, QColor(236, 233, 216)},   // button face
-        {33554432, QColor(0, 0, 0)},         // window text
-        {1073741824, QColor(255, 255, 255)}, // window background
-        {134217729, QColor(0, 78, 152)},     // desktop
+        {81324524, QColor(236, 233, 216)},    // button face carrying its RGB
+        {28941695, QColor(127, 157, 185)},    // frame blue-grey
+        {67108864, QColor(236, 233, 216)},    // button face
+        {33554432, QColor(0, 0, 0)},          // window text
+        {1073741824, QColor(255, 255, 255)},  // window background
+        {134217729, QColor(0, 78, 152)},      // desktop
     };
     for (const Case& c : cases) {
         EXPECT_EQ(host::colorFromCode(c.code), c.expected) << c.code;

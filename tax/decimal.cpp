@@ -4,6 +4,7 @@
 #include <array>
 #include <climits>
 #include <iterator>
+#include <limits>
 #include <utility>
 
 namespace tax {
@@ -328,6 +329,15 @@ std::optional<std::int64_t> Decimal::toInt64() const {
         return std::nullopt;
     }
     return static_cast<std::int64_t>(mpz_get_si(coefficient_.get_mpz_t()));
+}
+
+std::optional<std::int32_t> Decimal::toInt32() const {
+    const std::optional<std::int64_t> whole = toInt64();
+    if (!whole || *whole < std::numeric_limits<std::int32_t>::min() ||
+        *whole > std::numeric_limits<std::int32_t>::max()) {
+        return std::nullopt;
+    }
+    return static_cast<std::int32_t>(*whole);
 }
 
 }  // namespace tax

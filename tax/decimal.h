@@ -70,6 +70,8 @@ public:
 
     // The value as a 64-bit integer when it is a whole number in range.
     std::optional<std::int64_t> toInt64() const;
+    // The same for a 32-bit integer, the width the table's whole numbers have.
+    std::optional<std::int32_t> toInt32() const;
 
     mpq_class rational() const;
 

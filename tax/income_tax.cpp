@@ -3,7 +3,6 @@
 #include <array>
 #include <charconv>
 #include <cstdint>
-#include <limits>
 #include <optional>
 #include <vector>
 
@@ -41,10 +40,8 @@ std::optional<Decimal> amountOf(const host::ColumnValue& value, Amounts amounts)
         return decimal;
     }
     const Decimal whole = decimal->truncate(0);
-    const std::optional<std::int64_t> integer = whole.toInt64();
     // Out of a 32-bit integer's range there is no whole-number value to use.
-    if (!integer || *integer < std::numeric_limits<std::int32_t>::min() ||
-        *integer > std::numeric_limits<std::int32_t>::max()) {
+    if (!whole.toInt32()) {
         return std::nullopt;
     }
     return whole;

@@ -1,7 +1,6 @@
 // What the keys of the calculator window do, and its two window functions.
 #include <QTextCursor>
 #include <algorithm>
-#include <limits>
 #include <optional>
 #include <vector>
 
@@ -38,9 +37,8 @@ std::optional<long> wholeYuan(const QString& text) {
     if (!value) {
         return std::nullopt;
     }
-    const std::optional<std::int64_t> whole = value->truncate(0).toInt64();
-    if (!whole || *whole < std::numeric_limits<std::int32_t>::min() ||
-        *whole > std::numeric_limits<std::int32_t>::max()) {
+    const std::optional<std::int32_t> whole = value->truncate(0).toInt32();
+    if (!whole) {
         return std::nullopt;
     }
     return static_cast<long>(*whole);

@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cstdint>
-#include <limits>
 #include <string>
 
 #include "tax/decimal.h"
@@ -72,9 +71,8 @@ std::optional<QString> storedText(ColumnKind kind, std::string_view text) {
         return std::nullopt;
     }
     if (kind == ColumnKind::Long) {
-        const std::optional<std::int64_t> whole = value->toInt64();
-        if (!whole || *whole < std::numeric_limits<std::int32_t>::min() ||
-            *whole > std::numeric_limits<std::int32_t>::max()) {
+        const std::optional<std::int32_t> whole = value->toInt32();
+        if (!whole) {
             return std::nullopt;
         }
         return QString::number(*whole);

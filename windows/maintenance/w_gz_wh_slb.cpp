@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QShowEvent>
 #include <algorithm>
-#include <limits>
 #include <vector>
 
 #include "controls/uo_button_xp.h"
@@ -197,8 +196,8 @@ std::optional<long> w_gz_wh_slb::baseValue(const QString& text) {
     if (!value || value->sign() < 0 || !value->isInteger()) {
         return std::nullopt;
     }
-    const std::optional<std::int64_t> whole = value->toInt64();
-    if (!whole || *whole > std::numeric_limits<std::int32_t>::max()) {
+    const std::optional<std::int32_t> whole = value->toInt32();
+    if (!whole) {
         return std::nullopt;
     }
     return static_cast<long>(*whole);

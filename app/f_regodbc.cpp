@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "host/core/odbc_data_source.h"
+#include "host/core/odbc_driver_library.h"
 
 namespace {
 
@@ -12,8 +13,10 @@ const QString& driverName() {
     return name;
 }
 
-// A copy of the SQLite ODBC driver next to the program wins; else the one
-// installed for the system.
+// A copy of the SQLite ODBC driver next to the program wins; else the file
+// its odbcinst.ini entry names, found where the driver manager looks.
+// Found nowhere, the data source names the driver itself, which the driver
+// manager looks up in odbcinst.ini when it connects.
 QString sqliteDriverLibrary() {
     const QString library = QStringLiteral("libsqlite3odbc.so");
     if (QCoreApplication::instance() != nullptr) {
@@ -22,14 +25,10 @@ QString sqliteDriverLibrary() {
             return beside;
         }
     }
-    // odbcinst.ini may name the library without a folder, which the driver
-    // manager would not find from a data source; only a full path will do.
-    const QString installed =
+    const QString registered =
         host::installedDriverAttribute(driverName(), QStringLiteral("Driver"));
-    if (QFileInfo(installed).isAbsolute() && QFileInfo(installed).isFile()) {
-        return installed;
-    }
-    return QStringLiteral("/usr/lib/x86_64-linux-gnu/odbc/") + library;
+    const QString found = host::findDriverLibrary(registered.isEmpty() ? library : registered);
+    return found.isEmpty() ? driverName() : found;
 }
 
 QString sqliteDriverDescription() {

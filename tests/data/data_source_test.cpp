@@ -11,6 +11,7 @@
 #include "app/f_regodbc.h"
 #include "host/core/transaction.h"
 #include "tests/data/qstring_printer.h"
+#include "tests/support/core/installed_driver.h"
 #include "tests/support/core/odbc_sandbox.h"
 
 namespace {
@@ -53,7 +54,7 @@ TEST(DataSource, RewritesLumodataAndKeepsTheRest) {
               "accounts=PostgreSQL Unicode\n"
               "\n"
               "[accounts]\n"
-              "Driver=/usr/lib/x86_64-linux-gnu/odbc/psqlodbcw.so\n"
+              "Driver=/opt/pgodbc/psqlodbcw.so\n"
               "Servername=db.example\n"
               "\n"
               "[lumodata]\n"
@@ -65,7 +66,7 @@ TEST(DataSource, RewritesLumodataAndKeepsTheRest) {
 
     const IniFile ini = readIni(sandbox.odbcIniPath());
     const std::map<QString, QString> accounts{
-        {QStringLiteral("Driver"), QStringLiteral("/usr/lib/x86_64-linux-gnu/odbc/psqlodbcw.so")},
+        {QStringLiteral("Driver"), QStringLiteral("/opt/pgodbc/psqlodbcw.so")},
         {QStringLiteral("Servername"), QStringLiteral("db.example")}};
     EXPECT_EQ(ini.at(QStringLiteral("accounts")), accounts);
     const auto& list = ini.at(QStringLiteral("ODBC Data Sources"));
@@ -79,9 +80,9 @@ TEST(DataSource, RewritesLumodataAndKeepsTheRest) {
     EXPECT_EQ(lumodata.at(QStringLiteral("Description")), QStringLiteral("my old table"));
     const QFileInfo driver(lumodata.at(QStringLiteral("Driver")));
     EXPECT_TRUE(driver.isAbsolute() && driver.isFile()) << driver.filePath().toStdString();
+    ASSERT_FALSE(lumo_test::installedSqliteDriver().isEmpty());
     EXPECT_EQ(driver.canonicalFilePath(),
-              QFileInfo(QStringLiteral("/usr/lib/x86_64-linux-gnu/odbc/libsqlite3odbc.so"))
-                  .canonicalFilePath());
+              QFileInfo(lumo_test::installedSqliteDriver()).canonicalFilePath());
 }
 
 // Any ODBC client can use the data source, not only this program.
@@ -119,8 +120,7 @@ TEST(DataSource, ADriverBesideTheProgramIsTheOneRegistered) {
     const QString program = programDir + QStringLiteral("/lumo");
     const QString besideDriver = programDir + QStringLiteral("/libsqlite3odbc.so");
     ASSERT_TRUE(QFile::copy(QCoreApplication::applicationFilePath(), program));
-    ASSERT_TRUE(QFile::copy(QStringLiteral("/usr/lib/x86_64-linux-gnu/odbc/libsqlite3odbc.so"),
-                            besideDriver));
+    ASSERT_TRUE(QFile::copy(lumo_test::installedSqliteDriver(), besideDriver));
 
     QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+namespace lumo_test {
+
+// The SQLite ODBC driver as its Debian package installed it, asked of dpkg
+// rather than worked out the way the program does; empty when the package
+// holds none.
+QString installedSqliteDriver();
+
+}  // namespace lumo_test

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
 
+#include "tests/startup/launcher_stand_in.h"
 #include "tests/support/core/odbc_sandbox.h"
 
 namespace {
@@ -43,7 +45,7 @@ protected:
         env.insert(QStringLiteral("XDG_DATA_HOME"), dataHome());
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         launcher.setProcessEnvironment(env);
-        launcher.start(prefix() + QStringLiteral("/bin/lumo-start"), {});
+        launcher.start(prefix() + QStringLiteral("/bin/lumo"), {});
         ASSERT_TRUE(launcher.waitForStarted(kGuardMs));
         const QByteArray registered = QStringLiteral("Database=%1").arg(userDatabase()).toUtf8();
         // The installer API rewrites the whole file for every entry, so a
@@ -64,8 +66,19 @@ protected:
 };
 
 TEST_F(Installed, PutsProgramDatabaseLauncherAndDesktopEntryInPlace) {
-    for (const char* file : {"/bin/lumo", "/bin/lumo-start"}) {
-        EXPECT_TRUE(QFileInfo(prefix() + QString::fromUtf8(file)).isExecutable()) << file;
+    // bin/lumo, the name people type, is the launcher; the program itself
+    // lives in libexec.
+    const struct {
+        const char* file;
+        const char* startsWith;
+    } executables[] = {{"/bin/lumo", "#!"},
+                       {"/libexec/lumo/lumo",
+                        "\x7f"
+                        "ELF"}};
+    for (const auto& e : executables) {
+        const QString path = prefix() + QString::fromUtf8(e.file);
+        EXPECT_TRUE(QFileInfo(path).isExecutable()) << e.file;
+        EXPECT_TRUE(readFile(path).startsWith(e.startsWith)) << e.file;
     }
     EXPECT_EQ(readFile(prefix() + QStringLiteral("/share/lumo/lumodata.dll")),
               readFile(lumo_test::shippedDatabasePath()));
@@ -75,7 +88,7 @@ TEST_F(Installed, PutsProgramDatabaseLauncherAndDesktopEntryInPlace) {
                                   QStringLiteral("/share/icons/hicolor/scalable/apps/lumo.svg")));
     const QString entry =
         QString::fromUtf8(readFile(prefix() + QStringLiteral("/share/applications/lumo.desktop")));
-    EXPECT_TRUE(entry.contains(QStringLiteral("Exec=\"%1/bin/lumo-start\"").arg(prefix())));
+    EXPECT_TRUE(entry.contains(QStringLiteral("Exec=\"%1/bin/lumo\"\n").arg(prefix())));
     EXPECT_TRUE(entry.contains(QStringLiteral("\nIcon=lumo\n")));
 }
 
@@ -89,6 +102,67 @@ TEST_F(Installed, TheLauncherCopiesThePristineDatabaseOnceAndNeverOverwritesIt) 
     edited.close();
     startLauncher();
     EXPECT_EQ(readFile(userDatabase()), QByteArray("the user's own table"));
+}
+
+// Asked what it is, the installed launcher answers at once: no display, no
+// data folder, no data source.
+TEST_F(Installed, AnswersHelpAndVersionWithoutADisplayOrTheUsersFiles) {
+    const struct {
+        const char* argument;
+        std::vector<const char*> shown;
+    } cases[] = {{"--version", {"lumo", LUMO_VERSION}},
+                 {"--help", {"lumo", LUMO_VERSION, "--help", "--version", "用法"}}};
+    for (const auto& c : cases) {
+        QProcess launcher;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("DISPLAY"));
+        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        env.insert(QStringLiteral("XDG_DATA_HOME"), dataHome());
+        launcher.setProcessEnvironment(env);
+        launcher.start(prefix() + QStringLiteral("/bin/lumo"),
+                       {QString::fromUtf8(c.argument), QStringLiteral("--ignored")});
+        ASSERT_TRUE(launcher.waitForFinished(kGuardMs)) << c.argument;
+        EXPECT_EQ(launcher.exitStatus(), QProcess::NormalExit) << c.argument;
+        EXPECT_EQ(launcher.exitCode(), 0) << c.argument;
+        const QString out = QString::fromUtf8(launcher.readAllStandardOutput());
+        for (const char* text : c.shown) {
+            EXPECT_TRUE(out.contains(QString::fromUtf8(text))) << c.argument << ": " << text;
+        }
+        EXPECT_FALSE(QFileInfo::exists(dataHome())) << c.argument;
+        EXPECT_FALSE(QFileInfo::exists(sandbox_.odbcIniPath())) << c.argument;
+    }
+}
+
+// With a HOME of its own and no ODBCINI, the data source goes into that
+// home, beside the database, not into the account's ~/.odbc.ini; a chosen
+// ODBCINI is kept. Other arguments reach the program, which ignores them.
+TEST_F(Installed, TheLauncherKeepsTheDataSourceInTheHomeOfTheDatabase) {
+    const QString home = root_.path() + QStringLiteral("/home");
+    const struct {
+        const char* odbcIni;  // nullptr: unset
+        QString expected;
+    } cases[] = {{nullptr, home + QStringLiteral("/.odbc.ini")},
+                 {"/somewhere/chosen.ini", QStringLiteral("/somewhere/chosen.ini")}};
+    for (const auto& c : cases) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("HOME"), home);
+        env.remove(QStringLiteral("XDG_DATA_HOME"));
+        env.remove(QStringLiteral("ODBCINI"));
+        if (c.odbcIni != nullptr) {
+            env.insert(QStringLiteral("ODBCINI"), QString::fromUtf8(c.odbcIni));
+        }
+        const lumo_test::Launch launch = lumo_test::launchWithStandIn(
+            prefix() + QStringLiteral("/bin/lumo"), prefix() + QStringLiteral("/libexec/lumo/lumo"),
+            env, {QStringLiteral("-x"), QStringLiteral("two words")});
+        ASSERT_TRUE(launch.ran);
+        EXPECT_EQ(launch.odbcIni, c.expected);
+        EXPECT_EQ(launch.workingFolder, home + QStringLiteral("/.local/share/lumo"));
+        EXPECT_EQ(launch.arguments,
+                  QStringList({QStringLiteral("-x"), QStringLiteral("two words")}));
+        EXPECT_EQ(readFile(home + QStringLiteral("/.local/share/lumo/lumodata.dll")),
+                  readFile(lumo_test::shippedDatabasePath()));
+    }
 }
 
 }  // namespace

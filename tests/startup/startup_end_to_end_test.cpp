@@ -1,66 +1,18 @@
 #include <gtest/gtest.h>
 
-#include <QDeadlineTimer>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QThread>
+#include <vector>
 
+#include "tests/startup/private_display.h"
 #include "tests/support/core/odbc_sandbox.h"
 
 namespace {
 
-// Generous bounds that only keep a broken run from hanging; nothing here
-// measures how long anything takes.
-constexpr int kGuardMs = 60000;
-
-// A private X server for the test's own display.
-class PrivateDisplay {
-public:
-    PrivateDisplay() {
-        server_.setProgram(QStringLiteral("Xvfb"));
-        server_.setArguments({QStringLiteral("-displayfd"), QStringLiteral("1"),
-                              QStringLiteral("-screen"), QStringLiteral("0"),
-                              QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
-                              QStringLiteral("tcp")});
-        server_.start();
-        QByteArray out;
-        const QDeadlineTimer guard(kGuardMs);
-        while (!out.contains('\n') && !guard.hasExpired() &&
-               server_.state() != QProcess::NotRunning) {
-            server_.waitForReadyRead(100);
-            out += server_.readAllStandardOutput();
-        }
-        number_ = QString::fromLatin1(out).trimmed();
-    }
-    ~PrivateDisplay() {
-        server_.terminate();
-        if (!server_.waitForFinished(kGuardMs)) {
-            server_.kill();
-            server_.waitForFinished();
-        }
-    }
-    bool ok() const { return !number_.isEmpty(); }
-    QString name() const { return QLatin1Char(':') + number_; }
-
-private:
-    QProcess server_;
-    QString number_;
-};
-
-// xdotool on the display: its output, empty when it found nothing.
-QString xdotool(const QString& display, const QStringList& arguments, int* exitCode = nullptr) {
-    QProcess tool;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DISPLAY"), display);
-    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-    tool.setProcessEnvironment(env);
-    tool.start(QStringLiteral("xdotool"), arguments);
-    tool.waitForFinished(kGuardMs);
-    if (exitCode != nullptr) {
-        *exitCode = tool.exitCode();
-    }
-    return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
-}
+using lumo_test::kGuardMs;
+using lumo_test::PrivateDisplay;
+using lumo_test::xdotool;
 
 // The real program in a folder without its database, on a display of its
 // own: the message box comes, no calculator window, Return ends it with a
@@ -81,15 +33,8 @@ TEST(StartupEndToEnd, WithoutTheDatabaseTheProgramShowsTheMessageAndEndsWithFail
     program.start(QStringLiteral(LUMO_PROGRAM), {QStringLiteral("--ignored"), QStringLiteral("x")});
     ASSERT_TRUE(program.waitForStarted(kGuardMs));
 
-    QString box;
-    const QDeadlineTimer guard(kGuardMs);
-    while (box.isEmpty() && !guard.hasExpired() && program.state() == QProcess::Running) {
-        box = xdotool(display.name(), {QStringLiteral("search"), QStringLiteral("--name"),
-                                       QStringLiteral("^系统提示$")});
-        if (box.isEmpty()) {
-            QThread::msleep(100);
-        }
-    }
+    const QString box =
+        lumo_test::waitForWindow(display.name(), QStringLiteral("^系统提示$"), program);
     ASSERT_FALSE(box.isEmpty()) << "no message box appeared";
     int found = 0;
     EXPECT_EQ(
@@ -105,6 +50,49 @@ TEST(StartupEndToEnd, WithoutTheDatabaseTheProgramShowsTheMessageAndEndsWithFail
     ASSERT_TRUE(program.waitForFinished(kGuardMs));
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
     EXPECT_NE(program.exitCode(), 0);
+}
+
+// Asked what it is, the program answers before its toolkit starts: on no
+// display at all it prints its name and version and ends well, with no
+// data source written.
+TEST(StartupEndToEnd, HelpAndVersionNeedNoDisplay) {
+    const struct {
+        std::vector<const char*> arguments;
+        bool help;  // the usage follows the name and version
+    } cases[] = {
+        {{"--version"}, false},
+        {{"--help"}, true},
+        // The first of the two counts; other arguments do not stop it.
+        {{"x", "--version", "--help"}, false},
+        {{"--help", "--version"}, true},
+    };
+    lumo_test::OdbcSandbox sandbox;
+    for (const auto& c : cases) {
+        QStringList arguments;
+        for (const char* a : c.arguments) {
+            arguments << QString::fromUtf8(a);
+        }
+        QProcess program;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("DISPLAY"));
+        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        program.setProcessEnvironment(env);
+        program.setWorkingDirectory(sandbox.appPath());
+        program.start(QStringLiteral(LUMO_PROGRAM), arguments);
+        ASSERT_TRUE(program.waitForFinished(kGuardMs));
+        const std::string trace = arguments.join(u' ').toStdString();
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << trace;
+        EXPECT_EQ(program.exitCode(), 0) << trace;
+        const QString out = QString::fromUtf8(program.readAllStandardOutput());
+        EXPECT_TRUE(out.startsWith(QStringLiteral("lumo"))) << trace;
+        EXPECT_TRUE(out.contains(QStringLiteral(LUMO_VERSION))) << trace;
+        for (const QString& usage :
+             {QStringLiteral("用法"), QStringLiteral("--help"), QStringLiteral("--version")}) {
+            EXPECT_EQ(out.contains(usage), c.help) << trace << ": " << usage.toStdString();
+        }
+        EXPECT_FALSE(QFileInfo::exists(sandbox.odbcIniPath())) << trace;
+    }
 }
 
 }  // namespace

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+namespace lumo_test {
+
+// Generous bounds that only keep a broken run from hanging; nothing here
+// measures how long anything takes.
+inline constexpr int kGuardMs = 60000;
+
+// A private X server for the test's own display.
+class PrivateDisplay {
+public:
+    PrivateDisplay();
+    ~PrivateDisplay();
+    PrivateDisplay(const PrivateDisplay&) = delete;
+    PrivateDisplay& operator=(const PrivateDisplay&) = delete;
+
+    bool ok() const { return !number_.isEmpty(); }
+    QString name() const { return QLatin1Char(':') + number_; }
+
+private:
+    QProcess server_;
+    QString number_;
+};
+
+// xdotool on the display: its output, empty when it found nothing.
+QString xdotool(const QString& display, const QStringList& arguments, int* exitCode = nullptr);
+
+// The mapped windows whose title matches the pattern, one per line, as soon
+// as there is one; empty when the program ends or the guard runs out first.
+QString waitForWindow(const QString& display, const QString& titlePattern, const QProcess& program);
+
+}  // namespace lumo_test

@@ -2,14 +2,18 @@
 # Installs the Debian packages the build needs that are missing.
 #   tools/install-deps.sh run     what building and running the program needs
 #   tools/install-deps.sh test    also the test and benchmark libraries
+#   tools/install-deps.sh package what making the Debian package needs
 set -euo pipefail
 
 packages=(cmake make g++ pkg-config qt6-base-dev libgl-dev libqt6sql6-odbc
           unixodbc unixodbc-dev odbcinst libsqliteodbc sqlite3 libsqlite3-dev
-          libgmp-dev fonts-noto-cjk fonts-arphic-uming)
-if [[ "${1:-run}" == test ]]; then
-    packages+=(googletest libgtest-dev libgmock-dev libbenchmark-dev python3 xvfb xdotool clang-format)
-fi
+          libgmp-dev fonts-noto-cjk fonts-arphic-uming librsvg2-bin)
+packaging=(dpkg-dev file lintian appstream)
+case "${1:-run}" in
+    test) packages+=(googletest libgtest-dev libgmock-dev libbenchmark-dev python3 xvfb xdotool
+                     clang-format "${packaging[@]}") ;;
+    package) packages+=("${packaging[@]}") ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

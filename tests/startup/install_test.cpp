@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
@@ -18,6 +19,14 @@ constexpr int kGuardMs = 120000;  // keeps a broken run from hanging; measures n
 QByteArray readFile(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A gzip file's contents; empty when it is none.
+QByteArray gunzip(const QString& path) {
+    QProcess gzip;
+    gzip.start(QStringLiteral("gzip"), {QStringLiteral("-dc"), path});
+    return gzip.waitForFinished(kGuardMs) && gzip.exitCode() == 0 ? gzip.readAllStandardOutput()
+                                                                  : QByteArray();
 }
 
 class Installed : public ::testing::Test {
@@ -102,6 +111,28 @@ TEST_F(Installed, TheLauncherCopiesThePristineDatabaseOnceAndNeverOverwritesIt) 
     edited.close();
     startLauncher();
     EXPECT_EQ(readFile(userDatabase()), QByteArray("the user's own table"));
+}
+
+TEST_F(Installed, GivesTheDesktopItsIconSizesAManualPageMetadataAndTheCopyright) {
+    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        const QImage icon(prefix() +
+                          QStringLiteral("/share/icons/hicolor/%1x%1/apps/lumo.png").arg(size));
+        EXPECT_EQ(icon.size(), QSize(size, size)) << size;
+    }
+    const QByteArray manual = gunzip(prefix() + QStringLiteral("/share/man/man1/lumo.1.gz"));
+    EXPECT_TRUE(manual.startsWith(".TH LUMO 1 ")) << manual.left(40).toStdString();
+    EXPECT_TRUE(manual.contains(LUMO_VERSION));
+    const QStringList metainfo = QDir(prefix() + QStringLiteral("/share/metainfo"))
+                                     .entryList({QStringLiteral("*.metainfo.xml")});
+    ASSERT_EQ(metainfo.size(), 1);
+    EXPECT_TRUE(readFile(prefix() + QStringLiteral("/share/metainfo/") + metainfo[0])
+                    .contains("<launchable type=\"desktop-id\">lumo.desktop</launchable>"));
+    const QString doc = prefix() + QStringLiteral("/share/doc/lumo/");
+    EXPECT_TRUE(readFile(doc + QStringLiteral("copyright"))
+                    .startsWith("Format: https://www.debian.org/doc/packaging-manuals/"
+                                "copyright-format/1.0/\n"));
+    EXPECT_TRUE(
+        gunzip(doc + QStringLiteral("changelog.gz")).startsWith("lumo (" LUMO_VERSION ") "));
 }
 
 // Asked what it is, the installed launcher answers at once: no display, no

@@ -156,7 +156,7 @@ void uo_button_xp::keyPressEvent(QKeyEvent* event) {
     if (key == Qt::Key_Space) spaceDown_ = true;
     if (isEnterKey(key)) enterDown_ = true;
     if (!spaceDown_ && !enterDown_) {
-        QWidget::keyPressEvent(event);
+        if (!moveFocusByArrow(*event)) QWidget::keyPressEvent(event);
         return;
     }
     if (ib_pushdown) {
@@ -167,6 +167,20 @@ void uo_button_xp::keyPressEvent(QKeyEvent* event) {
         update();
     }
     event->accept();
+}
+
+bool uo_button_xp::moveFocusByArrow(const QKeyEvent& event) {
+    if ((event.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+    switch (event.key()) {
+        case Qt::Key_Left:
+        case Qt::Key_Up:
+            return focusNextPrevChild(false);
+        case Qt::Key_Right:
+        case Qt::Key_Down:
+            return focusNextPrevChild(true);
+        default:
+            return false;
+    }
 }
 
 void uo_button_xp::keyReleaseEvent(QKeyEvent* event) {

@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <cstdint>
 
+#include "controls/keyboard_focus_cue.h"
 #include "controls/nvo_tooltips.h"
 #include "controls/xp_button_face.h"
 
@@ -75,6 +76,12 @@ private:
     void of_drawxpstyle(QPainter& p);
     void of_drawicoandtxt(QPainter& p);
     void of_drawfocusrect(QPainter& p);
+    // Whether the face shows the focus rectangle: asked for, or the
+    // keyboard brought the focus.
+    bool showsFocusRect() const;
+    // Left and Up move the focus back in the tab chain, Right and Down on;
+    // false when the key is no arrow or the focus stays.
+    bool moveFocusByArrow(const QKeyEvent& event);
 
     // Emulated mouse capture: at most one button of the process holds it.
     bool hasCapture() const;
@@ -102,4 +109,6 @@ private:
     // Space and Enter while held, as GetKeyState would report them.
     bool spaceDown_ = false;
     bool enterDown_ = false;
+
+    KeyboardFocusCue* focusCue_ = new KeyboardFocusCue(this);
 };

@@ -47,7 +47,11 @@ void uo_button_xp::of_drawxpstyle(QPainter& p) {
     xpface::frameRegion(p, xpface::roundRectRegion(w, h), QColor(xpface::kOutline));
     xpface::paintCornerPixels(p, w, h, colors.left);
     if (is_winvison == u"98") xpface::paintWin98Corners(p, w, h);
-    if (hasFocus() && havefocusrect) of_drawfocusrect(p);
+    if (showsFocusRect()) of_drawfocusrect(p);
+}
+
+bool uo_button_xp::showsFocusRect() const {
+    return hasFocus() && (havefocusrect || focusCue_->shown());
 }
 
 void uo_button_xp::of_drawfocusrect(QPainter& p) {

@@ -4,6 +4,7 @@
 
 #include "app/startup/command_line.h"
 #include "app/startup/lumo.h"
+#include "controls/xp_accessibility.h"
 #include "host/gui/dialog_message_boxes.h"
 #include "host/gui/xp_look.h"
 
@@ -17,6 +18,7 @@ int main(int argc, char* argv[]) {
     int toolkitArgc = argc > 0 ? 1 : 0;
     QApplication app(toolkitArgc, argv);
     host::applyXpLook(app);
+    installXpAccessibility();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/lumo/lumo.png")));
 
     host::DialogMessageBoxes boxes;

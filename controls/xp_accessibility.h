@@ -1,0 +1,7 @@
+#pragma once
+
+// Makes the XP controls known to assistive technology: the XP button as a
+// push button with a Press action, and dialogs without the edit masks that
+// only frame another field. Once per process, before the first window;
+// calling it again changes nothing.
+void installXpAccessibility();

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QAccessibleWidget>
+
+class uo_button_xp;
+
+// The XP button as assistive technology sees it: a push button named by
+// its caption, with a Press action that clicks it, and its pressed,
+// focused and default states.
+class XpButtonAccessible : public QAccessibleWidget {
+public:
+    explicit XpButtonAccessible(uo_button_xp* button);
+
+    QString text(QAccessible::Text t) const override;
+    QAccessible::State state() const override;
+    QStringList actionNames() const override;
+    void doAction(const QString& actionName) override;
+    QStringList keyBindingsForAction(const QString& actionName) const override;
+
+private:
+    uo_button_xp* button() const;
+};

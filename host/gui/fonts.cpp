@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include "host/gui/font_smoothing.h"
+
 namespace host {
 
 QFont hostFont(int points, const QString& face, int charset, int weight) {
@@ -24,8 +26,10 @@ QFont hostFont(int points, const QString& face, int charset, int weight) {
     font.setFamilies(families);
     font.setPointSize(points);
     font.setWeight(weight >= 700 ? QFont::Bold : QFont::Normal);
-    // SimSun shows its small sizes as crisp bitmaps, not smoothed.
-    font.setStyleStrategy(face == songTi() ? QFont::NoAntialias : QFont::PreferDefault);
+    // SimSun shows its small sizes as crisp bitmaps, not smoothed, where
+    // pixels are as large as on the screens it was made for.
+    font.setStyleStrategy(face == songTi() ? songTiStyleStrategy(windowPixelRatio())
+                                           : QFont::PreferDefault);
     return font;
 }
 

@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLabel>
+#include <QProcess>
+
+#include "host/gui/fonts.h"
+
+namespace {
+
+constexpr char kChild[] = "LUMO_TEST_FONT_SMOOTHING_CHILD";
+
+// Pixels of a black-on-white label that are neither: the grey edges that
+// smoothing draws.
+int smoothedPixels(const QFont& font) {
+    QLabel label(QStringLiteral("计算个人所得税 1234567890"));
+    label.setFont(font);
+    QPalette palette = label.palette();
+    palette.setColor(QPalette::WindowText, Qt::black);
+    palette.setColor(QPalette::Window, Qt::white);
+    label.setPalette(palette);
+    label.setAutoFillBackground(true);
+    label.adjustSize();
+    const QImage image = label.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    int grey = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y) & 0xFFFFFFu;
+            grey += pixel != 0u && pixel != 0xFFFFFFu ? 1 : 0;
+        }
+    }
+    return grey;
+}
+
+QFont songTi9() { return host::hostFont(9, host::songTi()); }
+
+// "宋体" is drawn crisp, unsmoothed, where a pixel is a screen pixel, and
+// smoothed on a screen of twice the density; other faces are smoothed at
+// both.
+TEST(FontSmoothing, TheSongFaceIsCrispAtRatioOneOnlyAndSmoothedAbove) {
+    if (qEnvironmentVariableIsSet(kChild)) {
+        ASSERT_EQ(qGuiApp->devicePixelRatio(), 2.0);
+        EXPECT_GT(smoothedPixels(songTi9()), 0);
+        return;
+    }
+    ASSERT_EQ(qGuiApp->devicePixelRatio(), 1.0);
+    EXPECT_EQ(smoothedPixels(songTi9()), 0);
+    EXPECT_GT(smoothedPixels(host::hostFont(9, QStringLiteral("Arial"), host::kCharsetAnsi)), 0);
+
+    // At twice the density, in a run of this test that starts so.
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QString::fromLatin1(kChild), QStringLiteral("1"));
+    env.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("2"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=FontSmoothing."
+                                "TheSongFaceIsCrispAtRatioOneOnlyAndSmoothedAbove")});
+    ASSERT_TRUE(child.waitForFinished(60000));
+    EXPECT_EQ(child.exitCode(), 0) << child.readAllStandardOutput().toStdString();
+}
+
+}  // namespace

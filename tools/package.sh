@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 tools/install-deps.sh package
 eval "$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --export=sh)"
 export CXXFLAGS="$CPPFLAGS $CXXFLAGS"  # CMake reads no CPPFLAGS
-cmake -S . -B build-package -DCMAKE_BUILD_TYPE=Release -DLUMO_BUILD_TESTS=OFF \
+cmake -S . -B build-package -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr -DLUMO_BUILD_TESTS=OFF \
     -DLUMO_BUILD_BENCHMARKS=OFF >/dev/null
 cmake --build build-package -j"${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 cpack -G DEB --config build-package/CPackConfig.cmake -B build-package/packages

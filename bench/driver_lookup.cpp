@@ -21,43 +21,25 @@ QString installedDriver() {
     return path;
 }
 
-void BM_DriverNamedWithItsFolder(benchmark::State& state) {
-    const QString entry = installedDriver();
-    if (entry.isEmpty()) {
-        state.SkipWithError("no SQLite ODBC driver installed");
-        return;
-    }
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(host::findDriverLibrary(entry));
-    }
-}
-BENCHMARK(BM_DriverNamedWithItsFolder);
-
-void BM_DriverNamedBareInTheArchitectureFolder(benchmark::State& state) {
-    const QString entry = QStringLiteral("libsqlite3odbc.so");
-    if (host::findDriverLibrary(entry).isEmpty()) {
-        state.SkipWithError("no SQLite ODBC driver in the architecture's folder");
-        return;
-    }
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(host::findDriverLibrary(entry));
-    }
-}
-BENCHMARK(BM_DriverNamedBareInTheArchitectureFolder);
+QString bareName() { return QStringLiteral("libsqlite3odbc.so"); }
 
 // unixODBC's own library stands for a driver on the loader's path: it is
 // loaded, looked at and unloaded on every lookup.
-void BM_DriverNamedBareFoundByTheLoader(benchmark::State& state) {
-    const QString entry = QStringLiteral("libodbc.so.2");
-    if (host::findDriverLibrary(entry).isEmpty()) {
-        state.SkipWithError("libodbc.so.2 is not on the loader's path");
+QString onTheLoadersPath() { return QStringLiteral("libodbc.so.2"); }
+
+void BM_FindDriver(benchmark::State& state, QString (*entry)()) {
+    const QString named = entry();
+    if (host::findDriverLibrary(named).isEmpty()) {
+        state.SkipWithError("no such driver on this machine");
         return;
     }
     for (auto _ : state) {
-        benchmark::DoNotOptimize(host::findDriverLibrary(entry));
+        benchmark::DoNotOptimize(host::findDriverLibrary(named));
     }
 }
-BENCHMARK(BM_DriverNamedBareFoundByTheLoader);
+BENCHMARK_CAPTURE(BM_FindDriver, NamedWithItsFolder, &installedDriver);
+BENCHMARK_CAPTURE(BM_FindDriver, NamedBareInTheArchitectureFolder, &bareName);
+BENCHMARK_CAPTURE(BM_FindDriver, NamedBareFoundByTheLoader, &onTheLoadersPath);
 
 // f_regodbc as at every start, into a data-source file of its own.
 void BM_RegisterTheDataSource(benchmark::State& state) {

@@ -10,6 +10,7 @@
 #include <QThread>
 
 #include "tests/startup/launcher_stand_in.h"
+#include "tests/startup/private_display.h"
 #include "tests/support/core/odbc_sandbox.h"
 
 namespace {
@@ -145,10 +146,7 @@ TEST_F(Installed, AnswersHelpAndVersionWithoutADisplayOrTheUsersFiles) {
                  {"--help", {"lumo", LUMO_VERSION, "--help", "--version", "用法"}}};
     for (const auto& c : cases) {
         QProcess launcher;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.remove(QStringLiteral("DISPLAY"));
-        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        QProcessEnvironment env = lumo_test::withoutDisplay();
         env.insert(QStringLiteral("XDG_DATA_HOME"), dataHome());
         launcher.setProcessEnvironment(env);
         launcher.start(prefix() + QStringLiteral("/bin/lumo"),

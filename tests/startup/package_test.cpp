@@ -78,14 +78,11 @@ protected:
     // A world of the test's own: HOME a fresh folder, no XDG folders and no
     // ODBCINI, so everything the program writes goes below HOME.
     static QProcessEnvironment privateHome(const QString& home) {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        QProcessEnvironment env = lumo_test::withoutDisplay();
         env.insert(QStringLiteral("HOME"), home);
-        for (const char* name :
-             {"ODBCINI", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "DISPLAY", "WAYLAND_DISPLAY"}) {
+        for (const char* name : {"ODBCINI", "XDG_DATA_HOME", "XDG_CONFIG_HOME"}) {
             env.remove(QString::fromLatin1(name));
         }
-        // Where a display is needed, none will do.
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         return env;
     }
 

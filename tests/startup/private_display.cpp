@@ -30,6 +30,14 @@ PrivateDisplay::~PrivateDisplay() {
     }
 }
 
+QProcessEnvironment withoutDisplay() {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    return env;
+}
+
 QString xdotool(const QString& display, const QStringList& arguments, int* exitCode) {
     QProcess tool;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

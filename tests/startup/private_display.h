@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
@@ -25,6 +26,10 @@ private:
     QProcess server_;
     QString number_;
 };
+
+// This process's environment with no display at all: a program that
+// started its toolkit in it would fail.
+QProcessEnvironment withoutDisplay();
 
 // xdotool on the display: its output, empty when it found nothing.
 QString xdotool(const QString& display, const QStringList& arguments, int* exitCode = nullptr);

@@ -73,10 +73,7 @@ TEST(StartupEndToEnd, HelpAndVersionNeedNoDisplay) {
             arguments << QString::fromUtf8(a);
         }
         QProcess program;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.remove(QStringLiteral("DISPLAY"));
-        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        QProcessEnvironment env = lumo_test::withoutDisplay();
         program.setProcessEnvironment(env);
         program.setWorkingDirectory(sandbox.appPath());
         program.start(QStringLiteral(LUMO_PROGRAM), arguments);

@@ -20,7 +20,7 @@ const QString& driverName() {
 QString sqliteDriverLibrary() {
     const QString library = QStringLiteral("libsqlite3odbc.so");
     if (QCoreApplication::instance() != nullptr) {
-        const QString beside = QCoreApplication::applicationDirPath() + QLatin1Char('/') + library;
+        QString beside = QCoreApplication::applicationDirPath() + QLatin1Char('/') + library;
         if (QFileInfo(beside).isFile()) {
             return beside;
         }

@@ -10,13 +10,13 @@ class FramelessDialogAccessible : public QAccessibleWidget {
 public:
     explicit FramelessDialogAccessible(QWidget* dialog);
 
-    int childCount() const override;
-    QAccessibleInterface* child(int index) const override;
+    [[nodiscard]] int childCount() const override;
+    [[nodiscard]] QAccessibleInterface* child(int index) const override;
     int indexOfChild(const QAccessibleInterface* child) const override;
 
     // A framing edit mask.
     static bool isFrameOnly(const QWidget* widget);
 
 private:
-    QList<QWidget*> shownChildren() const;
+    [[nodiscard]] QList<QWidget*> shownChildren() const;
 };

@@ -15,7 +15,7 @@ public:
     explicit KeyboardFocusCue(QWidget* widget);
 
     // The widget has the focus and it came from the keyboard.
-    bool shown() const;
+    [[nodiscard]] bool shown() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

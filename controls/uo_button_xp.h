@@ -78,7 +78,7 @@ private:
     void of_drawfocusrect(QPainter& p);
     // Whether the face shows the focus rectangle: asked for, or the
     // keyboard brought the focus.
-    bool showsFocusRect() const;
+    [[nodiscard]] bool showsFocusRect() const;
     // Left and Up move the focus back in the tab chain, Right and Down on;
     // false when the key is no arrow or the focus stays.
     bool moveFocusByArrow(const QKeyEvent& event);

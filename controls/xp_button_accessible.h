@@ -11,12 +11,12 @@ class XpButtonAccessible : public QAccessibleWidget {
 public:
     explicit XpButtonAccessible(uo_button_xp* button);
 
-    QString text(QAccessible::Text t) const override;
-    QAccessible::State state() const override;
-    QStringList actionNames() const override;
+    [[nodiscard]] QString text(QAccessible::Text t) const override;
+    [[nodiscard]] QAccessible::State state() const override;
+    [[nodiscard]] QStringList actionNames() const override;
     void doAction(const QString& actionName) override;
-    QStringList keyBindingsForAction(const QString& actionName) const override;
+    [[nodiscard]] QStringList keyBindingsForAction(const QString& actionName) const override;
 
 private:
-    uo_button_xp* button() const;
+    [[nodiscard]] uo_button_xp* button() const;
 };

@@ -23,7 +23,7 @@ protected:
     }
 
     // Every interface below the window, depth first.
-    std::vector<QAccessibleInterface*> tree() const {
+    [[nodiscard]] std::vector<QAccessibleInterface*> tree() const {
         std::vector<QAccessibleInterface*> all;
         std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* node) {
             for (int i = 0; i < node->childCount(); ++i) {
@@ -37,7 +37,7 @@ protected:
         return all;
     }
 
-    std::vector<QAccessibleInterface*> named(const QString& name) const {
+    [[nodiscard]] std::vector<QAccessibleInterface*> named(const QString& name) const {
         std::vector<QAccessibleInterface*> found;
         for (QAccessibleInterface* node : tree()) {
             if (node->text(QAccessible::Name) == name) {
@@ -48,7 +48,7 @@ protected:
     }
 
     // The one node of the name, which must be a button.
-    QAccessibleInterface* button(const QString& caption) const {
+    [[nodiscard]] QAccessibleInterface* button(const QString& caption) const {
         const std::vector<QAccessibleInterface*> found = named(caption);
         EXPECT_EQ(found.size(), 1u) << caption.toStdString();
         if (found.size() != 1 || found[0]->role() != QAccessible::Button) {

@@ -19,8 +19,8 @@ public:
     PrivateDisplay(const PrivateDisplay&) = delete;
     PrivateDisplay& operator=(const PrivateDisplay&) = delete;
 
-    bool ok() const { return !number_.isEmpty(); }
-    QString name() const { return QLatin1Char(':') + number_; }
+    [[nodiscard]] bool ok() const { return !number_.isEmpty(); }
+    [[nodiscard]] QString name() const { return QLatin1Char(':') + number_; }
 
 private:
     QProcess server_;

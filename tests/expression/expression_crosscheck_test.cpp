@@ -72,7 +72,7 @@ private:
 std::vector<std::string> oracleAnswers(const std::vector<std::string>& texts) {
     QProcess python;
     python.start(QStringLiteral(LUMO_PYTHON),
-                 {QStringLiteral(LUMO_SOURCE_DIR "/tests/tax/expression_oracle.py")});
+                 {QStringLiteral(LUMO_SOURCE_DIR "/tests/expression/expression_oracle.py")});
     EXPECT_TRUE(python.waitForStarted());
     std::string input;
     for (const std::string& text : texts) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "tax/decimal.h"
+#include "tax/tax_numeral.h"
 
 namespace d_gz_slb {
 namespace {
@@ -14,34 +15,7 @@ constexpr int kAmountFractionDigits = 4;
 const Column& columnAt(int column) { return kColumns.at(static_cast<std::size_t>(column)); }
 
 // A numeral that may carry an exponent ("1e+06", "2.5E-3") as a plain one.
-std::optional<tax::Decimal> parseNumeral(std::string_view text) {
-    const std::size_t e = text.find_first_of("eE");
-    std::string_view mantissa = text.substr(0, e);
-    if (!mantissa.empty() && mantissa.front() == '+') {
-        mantissa.remove_prefix(1);
-    }
-    std::optional<tax::Decimal> value = tax::Decimal::parse(mantissa);
-    if (!value || e == std::string_view::npos) {
-        return value;
-    }
-    std::string_view exponentText = text.substr(e + 1);
-    if (!exponentText.empty() && exponentText.front() == '+') {
-        exponentText.remove_prefix(1);
-    }
-    int exponent = 0;
-    const auto [end, error] =
-        std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
-    if (error != std::errc() || end != exponentText.data() + exponentText.size() ||
-        exponent < -400 || exponent > 400) {
-        return std::nullopt;
-    }
-    const tax::Decimal ten(10);
-    tax::Decimal scale(1);
-    for (int i = 0; i < (exponent < 0 ? -exponent : exponent); ++i) {
-        scale = scale * ten;
-    }
-    return exponent >= 0 ? *value * scale : tax::Decimal::divide(*value, scale);
-}
+using tax::parseNumeral;
 
 QString fromStd(const std::string& text) { return QString::fromStdString(text); }
 

@@ -1,0 +1,19 @@
+#include "tax/tax_lookup.h"
+
+namespace tax {
+
+std::optional<Decimal> TaxLookup::taxableIncome() const {
+    if (!threshold) {
+        return std::nullopt;
+    }
+    return amount - *threshold;
+}
+
+std::optional<Decimal> TaxLookup::afterTax() const {
+    if (!tax) {
+        return std::nullopt;
+    }
+    return amount - *tax;
+}
+
+}  // namespace tax

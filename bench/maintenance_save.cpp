@@ -16,6 +16,7 @@
 #include "app/database_settings.h"
 #include "app/f_regodbc.h"
 #include "app/gf_connect.h"
+#include "host/core/save_scope.h"
 #include "host/core/transaction.h"
 #include "windows/maintenance/d_gz_slb.h"
 #include "windows/maintenance/row_buffer.h"
@@ -52,33 +53,31 @@ void BM_GridRetrieve(benchmark::State& state) {
     }
     RowBuffer buffer;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(buffer.retrieve(sqlca.database()));
-        sqlca.endReadOnlyWork();
+        benchmark::DoNotOptimize(buffer.retrieve(sqlca));
     }
 }
 BENCHMARK(BM_GridRetrieve);
 
 void BM_GridSaveEveryRow(benchmark::State& state) {
     host::Transaction sqlca;
-    if (!connect(sqlca) || RowBuffer().retrieve(sqlca.database()) <= 0) {
+    if (!connect(sqlca) || RowBuffer().retrieve(sqlca) <= 0) {
         state.SkipWithError("no connection");
         return;
     }
     RowBuffer buffer;
-    buffer.retrieve(sqlca.database());
-    sqlca.endReadOnlyWork();
+    buffer.retrieve(sqlca);
     int round = 0;
     for (auto _ : state) {
         const QString base = QString::number(4000 + ++round % 2);
         for (int row = 0; row < buffer.rowCount(); ++row) {
             buffer.setItem(row, d_gz_slb::kJsColumn, base);
         }
-        sqlca.noteWrite();
-        if (buffer.update(sqlca.database()) != 1) {
+        host::SaveScope save(sqlca);
+        if (buffer.update(save) != 1) {
             state.SkipWithError("save failed");
             break;
         }
-        sqlca.rollback();
+        save.rollback();
     }
 }
 BENCHMARK(BM_GridSaveEveryRow);
@@ -120,7 +119,7 @@ void BM_GridFormatShippedTable(benchmark::State& state) {
         return;
     }
     RowBuffer buffer;
-    buffer.retrieve(sqlca.database());
+    buffer.retrieve(sqlca);
     for (auto _ : state) {
         for (int row = 0; row < buffer.rowCount(); ++row) {
             for (int column = 0; column < d_gz_slb::kShownColumnCount; ++column) {

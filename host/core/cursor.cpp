@@ -1,25 +1,9 @@
 #include "host/core/cursor.h"
 
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QSqlRecord>
-
+#include "host/core/statement.h"
 #include "host/core/transaction.h"
 
 namespace host {
-
-struct Cursor::State {
-    explicit State(const QSqlDatabase& db) : query(db) {}
-    QSqlQuery query;
-};
-
-namespace {
-
-void recordError(Transaction& sqlca, const QSqlError& error) {
-    sqlca.setResult(-1, error.nativeErrorCode().toInt(), error.driverText());
-}
-
-}  // namespace
 
 Cursor::Cursor(Transaction& sqlca, QString statement)
     : sqlca_(sqlca), statement_(std::move(statement)) {}
@@ -28,65 +12,44 @@ Cursor::~Cursor() { close(); }
 
 bool Cursor::open() {
     close();
-    const QSqlDatabase db = sqlca_.database();
-    if (!db.isValid() || !db.isOpen()) {
-        sqlca_.setResult(-1, 0, QStringLiteral("not connected"));
+    std::shared_ptr<Statement> statement = sqlca_.keptStatement(statement_);
+    if (!statement) {
         return false;
     }
-    state_ = std::make_unique<State>(db);
-    QSqlQuery& query = state_->query;
-    query.setForwardOnly(true);
-    // Numerics as the database's text, never through double.
-    query.setNumericalPrecisionPolicy(QSql::HighPrecision);
-    if (!query.exec(statement_)) {
-        const QSqlError error = query.lastError();
-        close();
-        recordError(sqlca_, error);
+    read_.emplace(sqlca_);
+    if (!statement->execute()) {
+        read_.reset();
         return false;
     }
+    open_ = std::move(statement);
     sqlca_.setResult(0);
     return true;
 }
 
 bool Cursor::fetch(std::vector<ColumnValue>& row) {
-    row.clear();
-    if (!state_) {
-        sqlca_.setResult(-1, 0, QStringLiteral("cursor not open"));
+    if (!open_) {
+        row.clear();
+        sqlca_.setResult(-1, DatabaseError{0, QStringLiteral("cursor not open"), {}});
         return false;
     }
-    QSqlQuery& query = state_->query;
-    if (!query.next()) {
-        const QSqlError error = query.lastError();
-        if (error.isValid()) {
-            recordError(sqlca_, error);
-        } else {
+    switch (open_->fetch(row)) {
+        case 1:
+            sqlca_.setResult(0);
+            return true;
+        case 0:
             sqlca_.setResult(100);
-        }
-        return false;
+            return false;
+        default:
+            return false;  // the statement recorded the error
     }
-    const int columns = query.record().count();
-    row.reserve(static_cast<std::size_t>(columns));
-    for (int i = 0; i < columns; ++i) {
-        const QVariant value = query.value(i);
-        if (value.isNull()) {
-            row.emplace_back(std::nullopt);
-        } else {
-            row.emplace_back(value.toString());
-        }
-    }
-    sqlca_.setResult(0);
-    return true;
 }
 
 void Cursor::close() {
-    if (!state_) {
-        return;
+    if (open_) {
+        open_->closeResults();
+        open_.reset();
     }
-    state_->query.finish();
-    state_.reset();
-    // With automatic commit off a read holds its lock until the transaction
-    // ends; this one only read, so end it.
-    sqlca_.endReadOnlyWork();
+    read_.reset();
 }
 
 }  // namespace host

@@ -1,23 +1,25 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 #include <memory>
 #include <optional>
 #include <vector>
 
+#include "host/core/column_value.h"
+#include "host/core/read_scope.h"
+
 namespace host {
 
+class Statement;
 class Transaction;
-
-// One fetched column: its value as the database's text, or no value (null).
-using ColumnValue = std::optional<QString>;
 
 // An embedded-SQL cursor on one statement: declared on a transaction,
 // opened, fetched row by row and closed within the call that made it.
 // Values arrive as text (numerics in full precision, never through double).
 // Every call sets the transaction's result code: 0 a row / success,
-// 100 no more rows, -1 an error.
+// 100 no more rows, -1 an error. The statement is kept prepared on the
+// connection, so that the next cursor on the same text does not parse it
+// again; the table is still read afresh at every open.
 class Cursor {
 public:
     Cursor(Transaction& sqlca, QString statement);
@@ -28,16 +30,15 @@ public:
     bool open();
     // Fetches the next row into row (one value per selected column).
     bool fetch(std::vector<ColumnValue>& row);
-    // Closes the cursor and ends the read-only transaction behind it (no
-    // commit of data: pending writes keep it open). One cursor at a time
-    // per transaction: closing one ends the read of any other.
+    // Closes the cursor; the read ends with the last cursor of the
+    // connection closed (see ReadScope), pending writes keep it open.
     void close();
 
 private:
-    struct State;
     Transaction& sqlca_;
     QString statement_;
-    std::unique_ptr<State> state_;
+    std::shared_ptr<Statement> open_;
+    std::optional<ReadScope> read_;
 };
 
 }  // namespace host

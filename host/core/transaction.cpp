@@ -3,6 +3,9 @@
 #include <QSqlError>
 #include <atomic>
 
+#include "host/core/odbc_calls.h"
+#include "host/core/statement.h"
+
 namespace host {
 namespace {
 
@@ -31,6 +34,14 @@ QString nameForQtOdbc(const QString& connectString) {
     return connectString;
 }
 
+// Qt's report of a failed open or begin, which is all there is of it.
+DatabaseError errorOf(const QSqlError& error) {
+    const QString text = error.databaseText().isEmpty() ? error.driverText() : error.databaseText();
+    return DatabaseError{error.nativeErrorCode().toLong(), text, {}};
+}
+
+DatabaseError ownError(const char* text) { return DatabaseError{0, QString::fromLatin1(text), {}}; }
+
 }  // namespace
 
 Transaction::Transaction() : connectionName_(nextConnectionName()) {}
@@ -44,34 +55,35 @@ Transaction::~Transaction() {
 
 int Transaction::connect() {
     if (dbms.compare(QLatin1String("ODBC"), Qt::CaseInsensitive) != 0) {
-        setResult(-1, 0, QStringLiteral("unsupported database interface"));
+        setResult(-1, ownError("unsupported database interface"));
         return sqlcode_;
     }
     if (!QSqlDatabase::contains(connectionName_)) {
         QSqlDatabase::addDatabase(QStringLiteral("QODBC"), connectionName_);
     }
     if (qtOdbcWouldRewrite(connectString)) {
-        setResult(-1, 0, QStringLiteral("connection string not passed on as it stands"));
+        setResult(-1, ownError("connection string not passed on as it stands"));
         return sqlcode_;
     }
     QSqlDatabase db = database();
     if (!db.isValid()) {
-        setResult(-1, 0, QStringLiteral("the ODBC driver of Qt is not available"));
+        setResult(-1, ownError("the ODBC driver of Qt is not available"));
         return sqlcode_;
     }
-    if (db.isOpen()) {
-        db.close();
-    }
-    writesPending_ = false;
+    disconnect();
     db.setDatabaseName(nameForQtOdbc(connectString));
     if (!db.open()) {
-        const QSqlError error = db.lastError();
-        setResult(-1, error.nativeErrorCode().toInt(), error.driverText());
+        setResult(-1, errorOf(db.lastError()));
         return sqlcode_;
     }
     if (!autocommit && !db.transaction()) {
-        const QSqlError error = db.lastError();
-        setResult(-1, error.nativeErrorCode().toInt(), error.driverText());
+        setResult(-1, errorOf(db.lastError()));
+        db.close();
+        return sqlcode_;
+    }
+    connectionHandle_ = odbc::connectionHandle(db);
+    if (connectionHandle_ == nullptr) {
+        setResult(-1, ownError("no ODBC connection beneath the Qt connection"));
         db.close();
         return sqlcode_;
     }
@@ -80,19 +92,22 @@ int Transaction::connect() {
 }
 
 void Transaction::disconnect() {
+    // The driver's statements go before the connection they belong to.
+    releaseStatements();
     QSqlDatabase db = database();
     if (db.isValid() && db.isOpen()) {
-        if (!autocommit) {
-            db.rollback();
+        if (!autocommit && connectionHandle_ != nullptr) {
+            SQLEndTran(SQL_HANDLE_DBC, connectionHandle_, SQL_ROLLBACK);
         }
         db.close();
     }
+    connectionHandle_ = nullptr;
     writesPending_ = false;
 }
 
 bool Transaction::isConnected() const {
     const QSqlDatabase db = database();
-    return db.isValid() && db.isOpen();
+    return connectionHandle_ != nullptr && db.isValid() && db.isOpen();
 }
 
 int Transaction::commit() { return endTransaction(true); }
@@ -100,52 +115,57 @@ int Transaction::commit() { return endTransaction(true); }
 int Transaction::rollback() { return endTransaction(false); }
 
 int Transaction::endTransaction(bool keepChanges) {
-    QSqlDatabase db = database();
-    if (!db.isValid() || !db.isOpen()) {
-        setResult(-1, 0, QStringLiteral("not connected"));
+    if (!isConnected()) {
+        setResult(-1, ownError("not connected"));
         return sqlcode_;
     }
     if (autocommit) {
         setResult(0);
         return sqlcode_;
     }
-    const bool ended = keepChanges ? db.commit() : db.rollback();
-    const QSqlError error = db.lastError();
-    if (ended) {
-        writesPending_ = false;
+    // SQLEndTran alone: automatic commit stays off, the next statement
+    // begins the next transaction.
+    const SQLRETURN result =
+        SQLEndTran(SQL_HANDLE_DBC, connectionHandle_, keepChanges ? SQL_COMMIT : SQL_ROLLBACK);
+    if (!SQL_SUCCEEDED(result)) {
+        setResult(-1, odbc::diagnostics(SQL_HANDLE_DBC, connectionHandle_));
+        return sqlcode_;
     }
-    // Qt's ODBC driver switches automatic commit back on when a transaction
-    // ends, committed or not; begin the next one so it stays off.
-    const bool begun = db.transaction();
-    if (!ended) {
-        setResult(-1, error.nativeErrorCode().toInt(), error.driverText());
-    } else if (!begun) {
-        const QSqlError beginError = db.lastError();
-        setResult(-1, beginError.nativeErrorCode().toInt(), beginError.driverText());
-    } else {
-        setResult(0);
-    }
+    writesPending_ = false;
+    setResult(0);
     return sqlcode_;
 }
 
 void Transaction::endReadOnlyWork() {
-    if (writesPending_ || autocommit) {
+    if (writesPending_ || autocommit || connectionHandle_ == nullptr) {
         return;
     }
-    QSqlDatabase db = database();
-    if (!db.isValid() || !db.isOpen()) {
-        return;
-    }
-    // Nothing was written: ending the transaction gives up the read lock
-    // and changes no data. The result code stays that of the read.
-    db.rollback();
-    db.transaction();
+    SQLEndTran(SQL_HANDLE_DBC, connectionHandle_, SQL_ROLLBACK);
 }
 
-void Transaction::setResult(int sqlcode, int sqldbcode, const QString& sqlerrtext) {
+std::shared_ptr<Statement> Transaction::keptStatement(const QString& sql) {
+    if (connectionHandle_ == nullptr) {
+        setResult(-1, ownError("not connected"));
+        return nullptr;
+    }
+    for (const std::shared_ptr<Statement>& statement : statements_) {
+        if (!statement->busy() && statement->sql() == sql) {
+            return statement;
+        }
+    }
+    return statements_.emplace_back(std::make_shared<Statement>(*this, sql));
+}
+
+void Transaction::releaseStatements() {
+    for (const std::shared_ptr<Statement>& statement : statements_) {
+        statement->release();
+    }
+    statements_.clear();
+}
+
+void Transaction::setResult(int sqlcode, DatabaseError error) {
     sqlcode_ = sqlcode;
-    sqldbcode_ = sqldbcode;
-    sqlerrtext_ = sqlerrtext;
+    error_ = std::move(error);
 }
 
 QSqlDatabase Transaction::database() const {

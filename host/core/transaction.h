@@ -2,13 +2,25 @@
 
 #include <QSqlDatabase>
 #include <QString>
+#include <memory>
+#include <vector>
+
+#include "host/core/database_error.h"
 
 namespace host {
 
+class Statement;
+
 // The program's database connection, after the original's transaction
-// object: one ODBC connection with automatic commit off, a result code of
-// the last operation (0 success, 100 no row, -1 error) and the driver's
-// native code and text of the last error.
+// object: one ODBC connection with automatic commit off, the result code of
+// the last operation (0 success, 100 no row, -1 error) and the error of the
+// last failure as the driver reported it.
+//
+// Nobody follows the transaction protocol by hand: reads go through a
+// Cursor (or a ReadScope around several), which ends the transaction once
+// the last read is done and nothing was written; writes go through a
+// SaveScope, which holds the transaction open until its owner commits or
+// rolls back. Statements are prepared once per connection and kept.
 class Transaction {
 public:
     Transaction();
@@ -28,36 +40,52 @@ public:
     void disconnect();
 
     int sqlcode() const { return sqlcode_; }
-    int sqldbcode() const { return sqldbcode_; }
-    QString sqlerrtext() const { return sqlerrtext_; }
+    long sqldbcode() const { return error_.sqldbcode; }
+    QString sqlerrtext() const { return error_.sqlerrtext; }
+    QString sqlstate() const { return error_.sqlstate; }
+    const DatabaseError& lastError() const { return error_; }
 
+    // COMMIT and ROLLBACK: the transaction ends; the next statement begins
+    // another, with automatic commit still off.
     int commit();
     int rollback();
 
-    // Ends a transaction in which nothing was written, so that a read
-    // holds no lock once its cursor is closed. Does nothing while writes
-    // are pending.
-    void endReadOnlyWork();
-    // Called by whoever writes through the connection; cleared by commit
-    // and rollback.
-    void noteWrite() { writesPending_ = true; }
+    // A save is under way: reads leave the transaction open.
     bool writesPending() const { return writesPending_; }
 
-    // Records the outcome of an operation made through database().
-    void setResult(int sqlcode, int sqldbcode = 0, const QString& sqlerrtext = {});
+    // Records the outcome of an operation; the one place where results and
+    // errors are kept.
+    void setResult(int sqlcode, DatabaseError error = {});
 
+    // The Qt connection beneath, for tools that look at the database
+    // through Qt's own classes.
     QSqlDatabase database() const;
 
     // The connection's unique name in Qt's list of connections.
     const QString& connectionName() const { return connectionName_; }
 
 private:
+    friend class Cursor;
+    friend class ReadScope;
+    friend class SaveScope;
+    friend class Statement;
+
+    // The kept statement for this text, prepared on its first run; a second
+    // one while the first is being read. Null when not connected.
+    std::shared_ptr<Statement> keptStatement(const QString& sql);
+    void* connectionHandle() const { return connectionHandle_; }
+    // Ends a transaction in which nothing was written: gives up the read
+    // lock, changes no data, keeps the result code of the read.
+    void endReadOnlyWork();
     int endTransaction(bool keepChanges);
+    void releaseStatements();
 
     QString connectionName_;
     int sqlcode_ = 0;
-    int sqldbcode_ = 0;
-    QString sqlerrtext_;
+    DatabaseError error_;
+    void* connectionHandle_ = nullptr;
+    std::vector<std::shared_ptr<Statement>> statements_;
+    int openReads_ = 0;
     bool writesPending_ = false;
 };
 

@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QSqlQuery>
 
 #include "app/gf_connect.h"
 #include "host/core/cursor.h"
+#include "host/core/save_scope.h"
+#include "host/core/transaction.h"
 #include "tests/data/qstring_printer.h"
 #include "tests/support/core/odbc_sandbox.h"
 
@@ -34,11 +35,7 @@ QString firstJs(host::Transaction& sqlca) {
     return rows.empty() || !rows[0][0] ? QStringLiteral("<none>") : *rows[0][0];
 }
 
-bool execute(host::Transaction& sqlca, const QString& sql) {
-    QSqlQuery query(sqlca.database());
-    sqlca.noteWrite();
-    return query.exec(sql);
-}
+bool execute(host::SaveScope& save, const QString& sql) { return save.execute(sql).has_value(); }
 
 TEST(Connection, ShippedTableReadsBackAsText) {
     OdbcSandbox sandbox;
@@ -63,12 +60,12 @@ TEST(Connection, AmountsRoundTripExactly) {
     ASSERT_TRUE(sandbox.start({{1, "0", "1500", "0.03", "0", std::nullopt}}));
     EXPECT_EQ(firstJs(sandbox.sqlca()), QStringLiteral("<none>"));
     for (const char* amount : {"1234.5678", "0.0001", "999999999.9999", "-17.25"}) {
-        QSqlQuery update(sandbox.sqlca().database());
-        update.prepare(QStringLiteral("update gz_sdssl set js = ? where jb = 1"));
-        update.addBindValue(QString::fromLatin1(amount));
-        sandbox.sqlca().noteWrite();
-        ASSERT_TRUE(update.exec());
-        ASSERT_EQ(sandbox.sqlca().commit(), 0);
+        host::SaveScope save(sandbox.sqlca());
+        const host::StatementParameter js{host::ParameterType::Decimal,
+                                          QString::fromLatin1(amount)};
+        ASSERT_EQ(save.execute(QStringLiteral("update gz_sdssl set js = ? where jb = 1"), {&js, 1}),
+                  1);
+        ASSERT_EQ(save.commit(), 0);
         EXPECT_EQ(firstJs(sandbox.sqlca()), QString::fromLatin1(amount));
     }
 }
@@ -79,12 +76,21 @@ TEST(Connection, AutomaticCommitStaysOffAfterCommitAndRollback) {
     OdbcSandbox sandbox;
     ASSERT_TRUE(sandbox.start(lumo_test::edgeCaseTable()));
     host::Transaction& sqlca = sandbox.sqlca();
-    ASSERT_TRUE(execute(sqlca, QStringLiteral("update gz_sdssl set js = 1000")));
-    ASSERT_EQ(sqlca.commit(), 0);
-    ASSERT_TRUE(execute(sqlca, QStringLiteral("update gz_sdssl set js = 2000")));
-    ASSERT_EQ(sqlca.rollback(), 0);
-    ASSERT_TRUE(execute(sqlca, QStringLiteral("update gz_sdssl set js = 3000")));
-    ASSERT_EQ(sqlca.rollback(), 0);
+    {
+        host::SaveScope save(sqlca);
+        ASSERT_TRUE(execute(save, QStringLiteral("update gz_sdssl set js = 1000")));
+        ASSERT_EQ(save.commit(), 0);
+    }
+    {
+        host::SaveScope save(sqlca);
+        ASSERT_TRUE(execute(save, QStringLiteral("update gz_sdssl set js = 2000")));
+        ASSERT_EQ(save.rollback(), 0);
+    }
+    {
+        host::SaveScope save(sqlca);
+        ASSERT_TRUE(execute(save, QStringLiteral("update gz_sdssl set js = 3000")));
+        ASSERT_EQ(save.rollback(), 0);
+    }
     EXPECT_EQ(firstJs(sqlca), QStringLiteral("1000"));
     EXPECT_EQ(sandbox.storedRows().front().js, "1000");
 }
@@ -95,9 +101,10 @@ TEST(Connection, ClosingACursorKeepsPendingWrites) {
     OdbcSandbox sandbox;
     ASSERT_TRUE(sandbox.start(lumo_test::edgeCaseTable()));
     host::Transaction& sqlca = sandbox.sqlca();
-    ASSERT_TRUE(execute(sqlca, QStringLiteral("update gz_sdssl set js = 4000")));
+    host::SaveScope save(sqlca);
+    ASSERT_TRUE(execute(save, QStringLiteral("update gz_sdssl set js = 4000")));
     EXPECT_EQ(firstJs(sqlca), QStringLiteral("4000"));
-    ASSERT_EQ(sqlca.commit(), 0);
+    ASSERT_EQ(save.commit(), 0);
     EXPECT_FALSE(sqlca.writesPending());
     EXPECT_EQ(sandbox.storedRows().front().js, "4000");
 }

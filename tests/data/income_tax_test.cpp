@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QLocale>
-#include <QSqlQuery>
 
+#include "host/core/save_scope.h"
+#include "host/core/transaction.h"
 #include "tax/income_tax.h"
 #include "tests/data/qstring_printer.h"
 #include "tests/support/core/odbc_sandbox.h"
@@ -235,11 +236,10 @@ TEST_P(ReadsHoldNoLock, AnotherProgramCommitsMeanwhile) {
     host::Transaction programB;
     ASSERT_EQ(sandbox.connect(programB), 0);
     {
-        QSqlQuery update(programB.database());
-        programB.noteWrite();
-        ASSERT_TRUE(update.exec(QStringLiteral("update gz_sdssl set sl = 0.05 where jb = 1")));
+        host::SaveScope save(programB);
+        ASSERT_TRUE(save.execute(QStringLiteral("update gz_sdssl set sl = 0.05 where jb = 1")));
+        EXPECT_EQ(save.commit(), 0) << programB.sqlerrtext().toStdString();
     }
-    EXPECT_EQ(programB.commit(), 0) << programB.sqlerrtext().toStdString();
 
     EXPECT_EQ(f_get_sds_parm(programA, dec("5000"), dec("3500")), QStringLiteral("75"));
 }

@@ -2,6 +2,7 @@
 
 #include <QSqlQuery>
 
+#include "host/core/save_scope.h"
 #include "host/core/transaction.h"
 #include "tests/maintenance/table_text.h"
 #include "tests/support/core/odbc_sandbox.h"
@@ -23,20 +24,19 @@ protected:
             errors.push_back(error);
             return -1;
         });
-        ASSERT_EQ(buffer.retrieve(db()), 3);
+        ASSERT_EQ(buffer.retrieve(sandbox.sqlca()), 3);
     }
-
-    QSqlDatabase db() { return sandbox.sqlca().database(); }
 
     // The grid's save as the window makes it: update, then COMMIT and mark
     // saved, or ROLLBACK.
     int save() {
-        const int result = buffer.update(db());
-        if (result == 1 && sandbox.sqlca().commit() == 0) {
+        host::SaveScope scope(sandbox.sqlca());
+        const int result = buffer.update(scope);
+        if (result == 1 && scope.commit() == 0) {
             buffer.resetUpdate();
             return 1;
         }
-        sandbox.sqlca().rollback();
+        scope.rollback();
         return -1;
     }
 
@@ -154,8 +154,7 @@ TEST_F(RowBufferTest, AnUpdateOrDeleteOfARowGoneMeanwhileIsErrorMinusThree) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         errors.clear();
-        ASSERT_EQ(buffer.retrieve(db()), 3);
-        sandbox.sqlca().endReadOnlyWork();
+        ASSERT_EQ(buffer.retrieve(sandbox.sqlca()), 3);
         // Another program removes level 2 behind the grid's back.
         host::Transaction other;
         ASSERT_EQ(sandbox.connect(other), 0);
@@ -174,9 +173,8 @@ TEST_F(RowBufferTest, AnUpdateOrDeleteOfARowGoneMeanwhileIsErrorMinusThree) {
 }
 
 TEST_F(RowBufferTest, AFailedRetrievalIsReportedWithTheDriversCodeAndLeavesNoRows) {
-    sandbox.sqlca().endReadOnlyWork();
     sandbox.exec("DROP TABLE gz_sdssl");
-    EXPECT_EQ(buffer.retrieve(db()), -1);
+    EXPECT_EQ(buffer.retrieve(sandbox.sqlca()), -1);
     EXPECT_EQ(buffer.rowCount(), 0);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].sqldbcode, 0);

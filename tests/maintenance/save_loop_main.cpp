@@ -8,6 +8,7 @@
 
 #include "app/database_settings.h"
 #include "app/gf_connect.h"
+#include "host/core/save_scope.h"
 #include "host/core/transaction.h"
 #include "tests/maintenance/save_loop_tables.h"
 #include "windows/maintenance/row_buffer.h"
@@ -52,14 +53,13 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
     const std::vector<std::string> tables[] = {save_loop::smallTable(), save_loop::longTable()};
     for (unsigned long round = 0;; ++round) {
-        if (buffer.retrieve(sqlca.database()) < 0) {
+        if (buffer.retrieve(sqlca) < 0) {
             return 3;
         }
-        sqlca.endReadOnlyWork();
         becomeTable(buffer, tables[round % 2 == 0 ? 1 : 0]);
-        sqlca.noteWrite();
-        if (buffer.update(sqlca.database()) != 1 || sqlca.commit() != 0) {
-            sqlca.rollback();
+        host::SaveScope save(sqlca);
+        if (buffer.update(save) != 1 || save.commit() != 0) {
+            save.rollback();
             return 4;
         }
         buffer.resetUpdate();

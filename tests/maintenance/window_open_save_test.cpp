@@ -41,7 +41,6 @@ TEST_F(WindowTest, OpensOnAnEmptyTableWithOneEmptyRowAndTheCursorInTheLevel) {
 
 TEST_F(WindowTest, AFailedRetrievalIsReportedOnceAndTheUserStartsWithAnEmptyRow) {
     ASSERT_TRUE(sandbox.start(lumo_test::edgeCaseTable()));
-    sandbox.sqlca().endReadOnlyWork();
     sandbox.exec("DROP TABLE gz_sdssl");
     reopen();
     ASSERT_EQ(boxes.count(), 1u);

@@ -66,21 +66,18 @@ long DataGrid::retrieve() {
     if (sqlca_ == nullptr) {
         return -1;
     }
-    const long rows = model_->retrieve(sqlca_->database());
-    // The read holds no lock once it is done.
-    sqlca_->endReadOnlyWork();
+    const long rows = model_->retrieve(*sqlca_);
     if (rows > 0) {
         setCurrentIndex(model_->index(0, 0));
     }
     return rows;
 }
 
-int DataGrid::update() {
-    if (sqlca_ == nullptr || accepttext() != 1) {
+int DataGrid::update(host::SaveScope& save) {
+    if (accepttext() != 1) {
         return -1;
     }
-    sqlca_->noteWrite();
-    return model_->buffer().update(sqlca_->database());
+    return model_->buffer().update(save);
 }
 
 void DataGrid::resetupdate() { model_->buffer().resetUpdate(); }

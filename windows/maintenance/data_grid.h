@@ -7,8 +7,9 @@
 #include "windows/maintenance/row_buffer.h"
 
 namespace host {
+class SaveScope;
 class Transaction;
-}
+}  // namespace host
 class GridModel;
 class GridCellDelegate;
 
@@ -28,9 +29,9 @@ public:
 
     void settransobject(host::Transaction& sqlca);
     long retrieve();
-    // Sends every pending change (accepting the cell being typed first);
-    // 1 or -1. The changes stay pending until resetupdate().
-    int update();
+    // Sends every pending change within the save (accepting the cell being
+    // typed first); 1 or -1. The changes stay pending until resetupdate().
+    int update(host::SaveScope& save);
     // The save was committed.
     void resetupdate();
 

@@ -91,10 +91,10 @@ bool GridModel::setData(const QModelIndex& index, const QVariant& value, int rol
     return true;
 }
 
-long GridModel::retrieve(const QSqlDatabase& db) {
+long GridModel::retrieve(host::Transaction& sqlca) {
     beginResetModel();
     currentRow_ = -1;
-    const long rows = buffer_.retrieve(db);
+    const long rows = buffer_.retrieve(sqlca);
     endResetModel();
     return rows;
 }

@@ -25,7 +25,7 @@ public:
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
 
     // Row changes that keep the view informed; rows are 0-based.
-    long retrieve(const QSqlDatabase& db);
+    long retrieve(host::Transaction& sqlca);
     int insertGridRow(int before);
     bool deleteGridRow(int row);
     void setItem(int row, int column, host::ColumnValue value);

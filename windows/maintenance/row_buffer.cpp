@@ -1,10 +1,10 @@
 #include "windows/maintenance/row_buffer.h"
 
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QStringList>
-#include <QVariant>
 
+#include "host/core/cursor.h"
+#include "host/core/save_scope.h"
+#include "host/core/transaction.h"
 #include "windows/maintenance/d_gz_slb.h"
 
 namespace {
@@ -13,21 +13,22 @@ QString name(std::string_view text) {
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// Bound as the column's kind; amounts and rates go as their exact text.
-QVariant boundValue(int column, const host::ColumnValue& value) {
-    const bool isLong =
-        d_gz_slb::kColumns[static_cast<std::size_t>(column)].kind == d_gz_slb::ColumnKind::Long;
-    if (!value) {
-        return isLong ? QVariant(QMetaType::fromType<int>())
-                      : QVariant(QMetaType::fromType<QString>());
+// Sent as the column's kind; amounts and rates go as their exact text.
+host::StatementParameter parameterOf(int column, const host::ColumnValue& value) {
+    switch (d_gz_slb::kColumns[static_cast<std::size_t>(column)].kind) {
+        case d_gz_slb::ColumnKind::Long:
+            return {host::ParameterType::Integer, value};
+        case d_gz_slb::ColumnKind::Real:
+            return {host::ParameterType::Real, value};
+        case d_gz_slb::ColumnKind::Decimal:
+            break;
     }
-    return isLong ? QVariant(value->toInt()) : QVariant(*value);
+    return {host::ParameterType::Decimal, value};
 }
 
-long nativeCode(const QSqlError& error) {
-    bool ok = false;
-    const long code = error.nativeErrorCode().toLong(&ok);
-    return ok ? code : 0;
+DbError errorOf(const host::Transaction& sqlca, const QString& statement, RowBufferKind buffer,
+                long row) {
+    return DbError{sqlca.lastError(), statement, buffer, row};
 }
 
 }  // namespace
@@ -53,49 +54,40 @@ RowBuffer::RowBuffer() {
     deleteStatement_ = QStringLiteral("DELETE FROM %1 WHERE %2").arg(table, key);
 }
 
-long RowBuffer::retrieve(const QSqlDatabase& db) {
+long RowBuffer::retrieve(host::Transaction& sqlca) {
     primary_.clear();
     deleted_.clear();
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    // Numerics as the driver's text, never through double.
-    query.setNumericalPrecisionPolicy(QSql::HighPrecision);
-    if (!query.exec(selectStatement_)) {
-        report({nativeCode(query.lastError()), query.lastError().databaseText(), selectStatement_,
-                RowBufferKind::Primary, 0});
-        return -1;
-    }
-    while (query.next()) {
-        Row row;
-        row.status = RowStatus::NotModified;
-        for (int column = 0; column < d_gz_slb::kColumnCount; ++column) {
-            const QVariant value = query.value(column);
-            host::ColumnValue text;
-            if (!value.isNull()) {
-                text = value.toString();
+    bool failed = false;
+    {
+        host::Cursor cursor(sqlca, selectStatement_);
+        failed = !cursor.open();
+        std::vector<host::ColumnValue> values;
+        while (!failed && cursor.fetch(values)) {
+            Row row;
+            row.status = RowStatus::NotModified;
+            for (int column = 0; column < d_gz_slb::kColumnCount; ++column) {
+                const auto index = static_cast<std::size_t>(column);
+                row.values.push_back(d_gz_slb::fromDatabaseText(
+                    column, index < values.size() ? values[index] : host::ColumnValue()));
             }
-            row.values.push_back(d_gz_slb::fromDatabaseText(column, text));
+            row.retrieved = row.values;
+            primary_.push_back(std::move(row));
         }
-        row.retrieved = row.values;
-        primary_.push_back(std::move(row));
+        failed = failed || sqlca.sqlcode() == -1;
     }
-    if (query.lastError().isValid()) {
-        const QSqlError error = query.lastError();
+    // Reported once the read is over: the message holds no lock.
+    if (failed) {
         primary_.clear();
-        report(
-            {nativeCode(error), error.databaseText(), selectStatement_, RowBufferKind::Primary, 0});
+        report(errorOf(sqlca, selectStatement_, RowBufferKind::Primary, 0));
         return -1;
     }
     return rowCount();
 }
 
-int RowBuffer::update(const QSqlDatabase& db) {
+int RowBuffer::update(host::SaveScope& save) {
     const int key = 0;
-    QSqlQuery deleteQuery(db);
-    QSqlQuery updateQuery(db);
-    QSqlQuery insertQuery(db);
     for (std::size_t i = 0; i < deleted_.size(); ++i) {
-        if (!execute(deleteQuery, deleteStatement_, {deleted_[i].retrieved[key]}, true,
+        if (!execute(save, deleteStatement_, {deleted_[i].retrieved[key]}, true,
                      RowBufferKind::Delete, static_cast<long>(i) + 1)) {
             return -1;
         }
@@ -106,12 +98,11 @@ int RowBuffer::update(const QSqlDatabase& db) {
         if (row.status == RowStatus::DataModified) {
             std::vector<host::ColumnValue> values = row.values;
             values.push_back(row.retrieved[key]);
-            if (!execute(updateQuery, updateStatement_, values, true, RowBufferKind::Primary,
-                         rowNumber)) {
+            if (!execute(save, updateStatement_, values, true, RowBufferKind::Primary, rowNumber)) {
                 return -1;
             }
         } else if (row.status == RowStatus::NewModified) {
-            if (!execute(insertQuery, insertStatement_, row.values, false, RowBufferKind::Primary,
+            if (!execute(save, insertStatement_, row.values, false, RowBufferKind::Primary,
                          rowNumber)) {
                 return -1;
             }
@@ -183,27 +174,26 @@ int RowBuffer::modifiedCount() const {
     return count;
 }
 
-bool RowBuffer::execute(QSqlQuery& query, const QString& statement,
+bool RowBuffer::execute(host::SaveScope& save, const QString& statement,
                         const std::vector<host::ColumnValue>& values, bool mustMatch,
                         RowBufferKind buffer, long row) {
-    if (query.lastQuery() != statement && !query.prepare(statement)) {
-        report({nativeCode(query.lastError()), query.lastError().databaseText(), statement, buffer,
-                row});
-        return false;
-    }
+    std::vector<host::StatementParameter> parameters;
+    parameters.reserve(values.size());
     for (std::size_t i = 0; i < values.size(); ++i) {
         // The trailing value of an update is the key, column 0.
         const int column = i < d_gz_slb::kColumns.size() ? static_cast<int>(i) : 0;
-        query.bindValue(static_cast<int>(i), boundValue(column, values[i]));
+        parameters.push_back(parameterOf(column, values[i]));
     }
-    if (!query.exec()) {
-        report({nativeCode(query.lastError()), query.lastError().databaseText(), statement, buffer,
-                row});
+    const std::optional<long> changed = save.execute(statement, parameters);
+    if (!changed) {
+        report(errorOf(save.transaction(), statement, buffer, row));
         return false;
     }
-    if (mustMatch && query.numRowsAffected() == 0) {
-        report({kRowNotFoundCode, QStringLiteral("Row changed between retrieve and update."),
-                statement, buffer, row});
+    if (mustMatch && *changed == 0) {
+        report({{kRowNotFoundCode, QStringLiteral("Row changed between retrieve and update."), {}},
+                statement,
+                buffer,
+                row});
         return false;
     }
     return true;

@@ -1,12 +1,16 @@
 #pragma once
 
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QString>
 #include <functional>
 #include <vector>
 
-#include "host/core/cursor.h"
+#include "host/core/column_value.h"
+#include "host/core/database_error.h"
+
+namespace host {
+class SaveScope;
+class Transaction;
+}  // namespace host
 
 // The grid's rows between retrieval and save: the primary rows on screen
 // and the rows deleted from them, each with its status and its values as
@@ -18,9 +22,9 @@ enum class RowStatus { New, NewModified, NotModified, DataModified };
 
 enum class RowBufferKind { Primary, Delete };
 
-struct DbError {
-    long sqldbcode = 0;
-    QString sqlerrtext;
+// A failed statement of the grid: the database's error (code, text,
+// SQLSTATE), the statement and where in the buffers it failed.
+struct DbError : host::DatabaseError {
     QString sqlsyntax;
     RowBufferKind buffer = RowBufferKind::Primary;
     long row = 0;  // 1-based within its buffer
@@ -38,11 +42,13 @@ public:
 
     void setDbErrorHandler(DbErrorHandler handler) { dberror_ = std::move(handler); }
 
-    // Replaces every row by the table's rows; the row count or -1.
-    long retrieve(const QSqlDatabase& db);
-    // 1 when every pending change was sent, -1 at the first failing
-    // statement (the rest is not sent). Statuses stay as they are.
-    int update(const QSqlDatabase& db);
+    // Replaces every row by the table's rows; the row count or -1. The
+    // read is over when it returns.
+    long retrieve(host::Transaction& sqlca);
+    // Sends the pending changes within the save: 1 when every one was
+    // sent, -1 at the first failing statement (the rest is not sent).
+    // Statuses stay as they are.
+    int update(host::SaveScope& save);
     // The last update was committed: the rows are now as stored.
     void resetUpdate();
 
@@ -68,8 +74,9 @@ private:
         std::vector<host::ColumnValue> retrieved;
     };
 
-    // Runs a statement, prepared once per save, on its bound values.
-    bool execute(QSqlQuery& query, const QString& statement,
+    // Runs one of the statements on the values in column order (an update's
+    // key last).
+    bool execute(host::SaveScope& save, const QString& statement,
                  const std::vector<host::ColumnValue>& values, bool mustMatch, RowBufferKind buffer,
                  long row);
     void report(DbError error);

@@ -10,6 +10,7 @@
 
 #include "controls/uo_button_xp.h"
 #include "host/core/message_box.h"
+#include "host/core/save_scope.h"
 #include "host/core/transaction.h"
 #include "host/core/units.h"
 #include "host/gui/colors.h"
@@ -186,7 +187,7 @@ void w_gz_wh_slb::ue_del() {
         return;
     }
     dw_1->deleterow(ll_row);
-    if (!saveCommitted(dw_1->update())) {
+    if (!saveCommitted()) {
         host::messageBox(QString(), QStringLiteral("删除当行记录失败，请检查!"));
     }
 }
@@ -223,7 +224,7 @@ int w_gz_wh_slb::ue_update() {
     for (long i = 1; i <= dw_1->rowcount(); ++i) {
         dw_1->setitem(i, d_gz_slb::kJsColumn + 1, QString::number(*base));
     }
-    if (saveCommitted(dw_1->update())) {
+    if (saveCommitted()) {
         host::messageBox(title, QStringLiteral("数据保存成功！"), host::MessageIcon::Exclamation);
         return 1;
     }
@@ -232,13 +233,14 @@ int w_gz_wh_slb::ue_update() {
     return -1;
 }
 
-bool w_gz_wh_slb::saveCommitted(int updateResult) {
+bool w_gz_wh_slb::saveCommitted() {
+    host::SaveScope save(sqlca_);
     // The rows count as saved only once the COMMIT went through.
-    if (updateResult == 1 && sqlca_.commit() == 0) {
+    if (dw_1->update(save) == 1 && save.commit() == 0) {
         dw_1->resetupdate();
         return true;
     }
-    sqlca_.rollback();
+    save.rollback();
     return false;
 }
 

@@ -51,7 +51,8 @@ protected:
 private:
     void createControls();
     void dw_1_ue_enter();
-    bool saveCommitted(int updateResult);
+    // Update, then COMMIT, or ROLLBACK: true when the save was committed.
+    bool saveCommitted();
 
     host::Transaction& sqlca_;
     bool opened_ = false;

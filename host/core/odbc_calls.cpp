@@ -1,0 +1,58 @@
+#include "host/core/odbc_calls.h"
+
+#include <QSqlDriver>
+#include <QVariant>
+#include <array>
+
+namespace host::odbc {
+namespace {
+
+static_assert(sizeof(SQLWCHAR) == sizeof(char16_t), "wide ODBC texts are UTF-16");
+
+QString fromWide(const SQLWCHAR* text, qsizetype length) {
+    return QString::fromUtf16(reinterpret_cast<const char16_t*>(text), length);
+}
+
+}  // namespace
+
+SQLHDBC connectionHandle(const QSqlDatabase& db) {
+    const QSqlDriver* driver = db.driver();
+    if (driver == nullptr || !db.isOpen()) {
+        return nullptr;
+    }
+    // Qt's ODBC driver hands out its connection handle as a void*.
+    const QVariant handle = driver->handle();
+    if (!handle.isValid() || handle.metaType() != QMetaType::fromType<SQLHANDLE>()) {
+        return nullptr;
+    }
+    return *static_cast<const SQLHANDLE*>(handle.constData());
+}
+
+DatabaseError diagnostics(SQLSMALLINT handleType, SQLHANDLE handle) {
+    DatabaseError error;
+    for (SQLSMALLINT record = 1;; ++record) {
+        std::array<SQLWCHAR, SQL_SQLSTATE_SIZE + 1> state{};
+        std::array<SQLWCHAR, 1024> message{};
+        SQLINTEGER native = 0;
+        SQLSMALLINT length = 0;
+        const SQLRETURN result =
+            SQLGetDiagRecW(handleType, handle, record, state.data(), &native, message.data(),
+                           static_cast<SQLSMALLINT>(message.size()), &length);
+        if (!SQL_SUCCEEDED(result)) {
+            break;
+        }
+        const QString text =
+            fromWide(message.data(),
+                     std::min<qsizetype>(length, static_cast<qsizetype>(message.size()) - 1));
+        if (record == 1) {
+            error.sqldbcode = native;
+            error.sqlstate = fromWide(state.data(), SQL_SQLSTATE_SIZE);
+            error.sqlerrtext = text;
+        } else {
+            error.sqlerrtext += u' ' + text;
+        }
+    }
+    return error;
+}
+
+}  // namespace host::odbc

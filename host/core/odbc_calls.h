@@ -1,0 +1,22 @@
+#pragma once
+
+// The ODBC calls of the connection layer; included by its sources only, so
+// that nothing above it depends on the ODBC API.
+#include <sql.h>
+#include <sqlext.h>
+
+#include <QSqlDatabase>
+
+#include "host/core/database_error.h"
+
+namespace host::odbc {
+
+// The ODBC connection handle beneath an open Qt ODBC connection; null for
+// any other.
+SQLHDBC connectionHandle(const QSqlDatabase& db);
+
+// What the handle's diagnostic records say: native code and SQLSTATE of the
+// first, the texts of all of them.
+DatabaseError diagnostics(SQLSMALLINT handleType, SQLHANDLE handle);
+
+}  // namespace host::odbc

@@ -1,0 +1,43 @@
+#include "host/core/save_scope.h"
+
+#include "host/core/logging.h"
+#include "host/core/statement.h"
+#include "host/core/transaction.h"
+
+namespace host {
+
+SaveScope::SaveScope(Transaction& sqlca) : sqlca_(sqlca) { sqlca_.writesPending_ = true; }
+
+SaveScope::~SaveScope() {
+    if (!ended_ && sqlca_.rollback() != 0) {
+        qCWarning(lumoLog) << "a save left open could not be rolled back:" << sqlca_.sqlerrtext();
+    }
+}
+
+std::optional<long> SaveScope::execute(const QString& statement,
+                                       std::span<const StatementParameter> parameters) {
+    const std::shared_ptr<Statement> kept = sqlca_.keptStatement(statement);
+    if (!kept) {
+        return std::nullopt;
+    }
+    if (!kept->execute(parameters)) {
+        return std::nullopt;
+    }
+    const long rows = kept->rowsAffected();
+    kept->closeResults();
+    sqlca_.setResult(0);
+    return rows;
+}
+
+int SaveScope::commit() {
+    const int result = sqlca_.commit();
+    ended_ = result == 0;
+    return result;
+}
+
+int SaveScope::rollback() {
+    ended_ = true;
+    return sqlca_.rollback();
+}
+
+}  // namespace host

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+#include <span>
+
+#include "host/core/statement_parameter.h"
+
+namespace host {
+
+class Transaction;
+
+// A save. From its start the connection counts as writing, so that no read
+// ends the transaction under it; the owner ends it with commit() or
+// rollback(), and a save left without a successful commit or a rollback is
+// rolled back when the scope ends: no caller leaves a half-made change or
+// its locks behind. Writes go through execute().
+class SaveScope {
+public:
+    explicit SaveScope(Transaction& sqlca);
+    ~SaveScope();
+    SaveScope(const SaveScope&) = delete;
+    SaveScope& operator=(const SaveScope&) = delete;
+
+    // Runs one statement, kept prepared on the connection, with its
+    // parameters: the number of rows it changed, or no value after the
+    // error was recorded on the transaction.
+    std::optional<long> execute(const QString& statement,
+                                std::span<const StatementParameter> parameters = {});
+
+    // COMMIT and ROLLBACK: the transaction's result codes.
+    int commit();
+    int rollback();
+
+    Transaction& transaction() const { return sqlca_; }
+
+private:
+    Transaction& sqlca_;
+    bool ended_ = false;
+};
+
+}  // namespace host

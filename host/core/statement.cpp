@@ -1,0 +1,198 @@
+#include "host/core/statement.h"
+
+#include <array>
+#include <cstring>
+
+#include "host/core/odbc_calls.h"
+#include "host/core/transaction.h"
+
+namespace host {
+namespace {
+
+static_assert(sizeof(SQLLEN) == sizeof(std::int64_t) && sizeof(SQLINTEGER) == sizeof(std::int32_t),
+              "the bound buffers have ODBC's widths");
+
+// Most values are short numerals; longer ones are read in pieces.
+constexpr std::size_t kPieceSize = 128;
+
+// Precision and scale that describe a decimal text exactly, so that no
+// driver rounds it on the way.
+std::pair<SQLULEN, SQLSMALLINT> decimalShape(const QByteArray& text) {
+    SQLULEN digits = 0;
+    SQLSMALLINT fraction = 0;
+    bool afterPoint = false;
+    for (const char c : text) {
+        if (c == '.') {
+            afterPoint = true;
+        } else if (c >= '0' && c <= '9') {
+            ++digits;
+            fraction = static_cast<SQLSMALLINT>(fraction + (afterPoint ? 1 : 0));
+        }
+    }
+    return {std::max<SQLULEN>(digits, 1), fraction};
+}
+
+}  // namespace
+
+Statement::Statement(Transaction& sqlca, QString sql) : sqlca_(sqlca), sql_(std::move(sql)) {}
+
+Statement::~Statement() { release(); }
+
+bool Statement::prepare() {
+    SQLHANDLE handle = nullptr;
+    const SQLHDBC connection = sqlca_.connectionHandle();
+    if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, connection, &handle))) {
+        sqlca_.setResult(-1, odbc::diagnostics(SQL_HANDLE_DBC, connection));
+        return false;
+    }
+    handle_ = handle;
+    auto* text = const_cast<SQLWCHAR*>(reinterpret_cast<const SQLWCHAR*>(sql_.utf16()));
+    if (!SQL_SUCCEEDED(SQLPrepareW(handle, text, static_cast<SQLINTEGER>(sql_.size())))) {
+        fail();
+        return false;
+    }
+    return true;
+}
+
+void Statement::bind(std::span<const StatementParameter> parameters) {
+    if (parametersBound_) {
+        SQLFreeStmt(handle_, SQL_RESET_PARAMS);
+        parametersBound_ = false;
+    }
+    const std::size_t count = parameters.size();
+    texts_.assign(count, QByteArray());
+    integers_.assign(count, 0);
+    indicators_.assign(count, 0);
+    for (std::size_t i = 0; i < count; ++i) {
+        const StatementParameter& parameter = parameters[i];
+        const auto number = static_cast<SQLUSMALLINT>(i + 1);
+        auto* indicator = reinterpret_cast<SQLLEN*>(&indicators_[i]);
+        if (parameter.type == ParameterType::Integer) {
+            integers_[i] = parameter.value ? parameter.value->toInt() : 0;
+            *indicator = parameter.value ? 0 : SQL_NULL_DATA;
+            SQLBindParameter(handle_, number, SQL_PARAM_INPUT, SQL_C_SLONG, SQL_INTEGER, 0, 0,
+                             &integers_[i], 0, indicator);
+            continue;
+        }
+        texts_[i] = parameter.value ? parameter.value->toUtf8() : QByteArray();
+        *indicator = parameter.value ? static_cast<SQLLEN>(texts_[i].size()) : SQL_NULL_DATA;
+        const auto [precision, scale] = parameter.type == ParameterType::Decimal
+                                            ? decimalShape(texts_[i])
+                                            : std::pair<SQLULEN, SQLSMALLINT>{0, 0};
+        SQLBindParameter(handle_, number, SQL_PARAM_INPUT, SQL_C_CHAR,
+                         parameter.type == ParameterType::Decimal ? SQL_DECIMAL : SQL_REAL,
+                         precision, scale, texts_[i].data(), *indicator > 0 ? *indicator : 0,
+                         indicator);
+    }
+    parametersBound_ = count > 0;
+}
+
+bool Statement::execute(std::span<const StatementParameter> parameters) {
+    closeResults();
+    if (handle_ == nullptr && !prepare()) {
+        return false;
+    }
+    bind(parameters);
+    const SQLRETURN result = SQLExecute(handle_);
+    // No data: a searched update or delete that matched no row.
+    if (!SQL_SUCCEEDED(result) && result != SQL_NO_DATA) {
+        fail();
+        return false;
+    }
+    SQLSMALLINT columns = 0;
+    SQLNumResultCols(handle_, &columns);
+    columns_ = columns;
+    busy_ = true;
+    return true;
+}
+
+int Statement::fetch(std::vector<ColumnValue>& row) {
+    row.clear();
+    if (handle_ == nullptr || !busy_) {
+        return -1;
+    }
+    const SQLRETURN result = SQLFetch(handle_);
+    if (result == SQL_NO_DATA) {
+        return 0;
+    }
+    if (!SQL_SUCCEEDED(result)) {
+        fail();
+        return -1;
+    }
+    row.resize(static_cast<std::size_t>(columns_));
+    for (short column = 0; column < columns_; ++column) {
+        if (!readColumn(static_cast<unsigned short>(column + 1),
+                        row[static_cast<std::size_t>(column)])) {
+            fail();
+            row.clear();
+            return -1;
+        }
+    }
+    return 1;
+}
+
+bool Statement::readColumn(unsigned short column, ColumnValue& value) {
+    std::array<char, kPieceSize> piece{};
+    SQLLEN length = 0;
+    QByteArray text;
+    for (;;) {
+        const SQLRETURN result = SQLGetData(handle_, column, SQL_C_CHAR, piece.data(),
+                                            static_cast<SQLLEN>(piece.size()), &length);
+        if (result == SQL_NO_DATA) {
+            break;  // every piece read
+        }
+        if (!SQL_SUCCEEDED(result)) {
+            return false;
+        }
+        if (length == SQL_NULL_DATA) {
+            value.reset();
+            return true;
+        }
+        // A piece that did not fit fills the buffer but for its closing NUL.
+        const bool whole = length != SQL_NO_TOTAL && length < static_cast<SQLLEN>(piece.size());
+        const auto size =
+            whole ? static_cast<qsizetype>(length) : static_cast<qsizetype>(piece.size() - 1);
+        if (whole && text.isEmpty()) {
+            value = QString::fromUtf8(piece.data(), size);
+            return true;
+        }
+        text.append(piece.data(), size);
+        if (whole) {
+            break;
+        }
+    }
+    value = QString::fromUtf8(text);
+    return true;
+}
+
+long Statement::rowsAffected() {
+    SQLLEN rows = 0;
+    if (handle_ == nullptr || !SQL_SUCCEEDED(SQLRowCount(handle_, &rows))) {
+        return -1;
+    }
+    return static_cast<long>(rows);
+}
+
+void Statement::closeResults() {
+    if (busy_ && handle_ != nullptr) {
+        SQLFreeStmt(handle_, SQL_CLOSE);
+    }
+    busy_ = false;
+}
+
+void Statement::release() {
+    if (handle_ != nullptr) {
+        SQLFreeHandle(SQL_HANDLE_STMT, handle_);
+        handle_ = nullptr;
+    }
+    busy_ = false;
+    parametersBound_ = false;
+    columns_ = 0;
+}
+
+void Statement::fail() {
+    sqlca_.setResult(-1, odbc::diagnostics(SQL_HANDLE_STMT, handle_));
+    release();
+}
+
+}  // namespace host

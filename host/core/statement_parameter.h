@@ -1,0 +1,17 @@
+#pragma once
+
+#include "host/core/column_value.h"
+
+namespace host {
+
+// The SQL type a parameter's text is sent as; the driver converts the text,
+// so amounts never pass through a binary floating-point value on our side.
+enum class ParameterType { Integer, Decimal, Real };
+
+// One parameter of a statement: its text, or no value (null).
+struct StatementParameter {
+    ParameterType type = ParameterType::Decimal;
+    ColumnValue value;
+};
+
+}  // namespace host

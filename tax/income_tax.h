@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "tax/decimal.h"
+#include "tax/tax_lookup.h"
 
 namespace host {
 class Transaction;
@@ -11,9 +12,22 @@ class Transaction;
 // The monthly income tax on an amount, as the text of its value: the
 // bracket of gz_sdssl holding (amount - threshold) gives the formula that
 // the evaluator works out. "0" when no tax is due or no bracket covers
-// the amount (the latter after a message to the user).
+// the amount (the latter after a message to the user); the evaluator's
+// empty text, after its message, when the formula does not evaluate.
 QString f_get_sds_parm(host::Transaction& sqlca, const tax::Decimal& ll_je,
                        const tax::Decimal& lc_js);
 
 // The same with the threshold taken from each row's js.
 QString f_get_sds(host::Transaction& sqlca, const tax::Decimal& ll_je);
+
+// The same two computations with their breakdown, for a caller that shows
+// how the tax came about: one walk of the table, the same messages, and
+// taxText() of the result is what f_get_sds_parm resp. f_get_sds return.
+tax::TaxLookup lookUpTax(host::Transaction& sqlca, const tax::Decimal& ll_je,
+                         const tax::Decimal& lc_js);
+tax::TaxLookup lookUpTaxWithTableThreshold(host::Transaction& sqlca, const tax::Decimal& ll_je);
+
+// The tax as the two functions above return it: its value's text, "0" when
+// none is due or no bracket holds the amount, empty when the formula did
+// not evaluate.
+QString taxText(const tax::TaxLookup& lookup);

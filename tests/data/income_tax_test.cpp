@@ -93,6 +93,33 @@ TEST_P(TaxComputation, GivesTheBracketsTax) {
     }
 }
 
+// The breakdown comes from the same single walk, with the same messages:
+// its text is what the two functions return, its bracket the one taxed.
+TEST_P(TaxComputation, TheBreakdownTellsTheSameAndGivesTheSameText) {
+    const TaxCase& c = GetParam();
+    OdbcSandbox sandbox;
+    ASSERT_TRUE(sandbox.start(c.table()));
+    ScriptedMessageBoxes boxes;
+    const tax::TaxLookup lookup = c.threshold != nullptr
+                                      ? lookUpTax(sandbox.sqlca(), dec(c.amount), dec(c.threshold))
+                                      : lookUpTaxWithTableThreshold(sandbox.sqlca(), dec(c.amount));
+    EXPECT_EQ(taxText(lookup), QString::fromLatin1(c.result));
+    EXPECT_EQ(lookup.amount, dec(c.amount));
+    if (c.message) {
+        expectNotMaintainedMessage(boxes, c.amount);
+        EXPECT_EQ(lookup.verdict, tax::TaxVerdict::NotMaintained);
+    } else {
+        EXPECT_EQ(boxes.count(), 0u);
+    }
+    if (lookup.verdict == tax::TaxVerdict::Taxed) {
+        ASSERT_TRUE(lookup.bracket && lookup.threshold && lookup.tax);
+        const Decimal taxable = dec(c.amount) - *lookup.threshold;
+        EXPECT_GT(taxable, lookup.bracket->lower);
+        EXPECT_LE(taxable, lookup.bracket->upper);
+        EXPECT_EQ(lookup.tax->toString(), c.result);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, TaxComputation, ::testing::ValuesIn(kTaxCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -205,6 +232,19 @@ TEST(TaxComputation, UnevaluableFormulaGivesTheEvaluatorsEmptyText) {
     EXPECT_EQ(f_get_sds_parm(sandbox.sqlca(), dec("5000"), dec("3500")), QString());
     ASSERT_EQ(boxes.count(), 1u);
     EXPECT_EQ(boxes.shown().front().title, QStringLiteral("系统提示"));
+}
+
+TEST(TaxComputation, TheBreakdownOfAnUnevaluableFormulaKeepsItsText) {
+    OdbcSandbox sandbox;
+    ASSERT_TRUE(sandbox.start({{1, "0", "1500", "0.03", "-5", "3500"}}));
+    ScriptedMessageBoxes boxes;
+    const tax::TaxLookup lookup = lookUpTax(sandbox.sqlca(), dec("5000"), dec("3500"));
+    EXPECT_EQ(lookup.verdict, tax::TaxVerdict::FormulaFails);
+    EXPECT_EQ(lookup.formula, "(5000 - 3500) * 0.03--5");
+    EXPECT_EQ(taxText(lookup), QString());
+    ASSERT_EQ(boxes.count(), 1u);
+    EXPECT_EQ(boxes.shown().front().title, QStringLiteral("系统提示"));
+    EXPECT_EQ(boxes.shown().front().text, QStringLiteral("表达公式有错误！"));
 }
 
 TEST(TaxComputation, UnreachableDatabaseReportsEvenAmountsBelowTheThreshold) {

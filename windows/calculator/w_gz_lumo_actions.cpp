@@ -7,17 +7,15 @@
 #include "controls/numeric_mask.h"
 #include "controls/uo_button_xp.h"
 #include "controls/uo_xp_editmask.h"
-#include "host/core/cursor.h"
 #include "tax/decimal.h"
 #include "tax/gf_js_bds.h"
 #include "tax/income_tax.h"
+#include "tax/stored_threshold.h"
 #include "windows/calculator/expression_edit.h"
 #include "windows/calculator/w_gz_lumo.h"
 #include "windows/maintenance/w_gz_wh_slb.h"
 
 namespace {
-
-constexpr long kNullThreshold = 1600;
 
 // A field's text as an amount: its plain numeral, or 0 for an empty text
 // or one that holds no number.
@@ -28,20 +26,6 @@ tax::Decimal amountOf(const QString& text) {
         }
     }
     return tax::Decimal();
-}
-
-// js as a whole number, the way a fetch into a long reads it: the fraction
-// dropped; a value that does not fit reads as nothing fetched.
-std::optional<long> wholeYuan(const QString& text) {
-    const std::optional<tax::Decimal> value = tax::Decimal::parse(text.trimmed().toStdString());
-    if (!value) {
-        return std::nullopt;
-    }
-    const std::optional<std::int32_t> whole = value->truncate(0).toInt32();
-    if (!whole) {
-        return std::nullopt;
-    }
-    return static_cast<long>(*whole);
 }
 
 bool isBlank(const QString& text) {
@@ -67,19 +51,7 @@ void w_gz_lumo::wf_insert_text(const QString& ls_text) {
 }
 
 void w_gz_lumo::wf_set_js() {
-    long ll_js = 0;
-    host::Cursor emp_slb(sqlca_, QStringLiteral("select js from gz_sdssl "));
-    if (emp_slb.open()) {
-        std::vector<host::ColumnValue> row;
-        if (emp_slb.fetch(row) && !row.empty()) {
-            if (!row.front()) {
-                ll_js = kNullThreshold;
-            } else if (const std::optional<long> js = wholeYuan(*row.front())) {
-                ll_js = *js;
-            }
-        }
-        emp_slb.close();
-    }
+    const long ll_js = storedThreshold(sqlca_);
     em_1->setValueText(QString::number(ll_js));
 }
 

@@ -1,0 +1,28 @@
+#include "tax/stored_threshold.h"
+
+#include <QByteArray>
+#include <vector>
+
+#include "host/core/cursor.h"
+#include "tax/tax_table.h"
+
+namespace {
+
+constexpr long kNullThreshold = 1600;
+
+}  // namespace
+
+long storedThreshold(host::Transaction& sqlca) {
+    host::Cursor emp_slb(sqlca, QStringLiteral("select js from gz_sdssl "));
+    std::vector<host::ColumnValue> row;
+    if (!emp_slb.open() || !emp_slb.fetch(row) || row.empty()) {
+        return 0;
+    }
+    if (!row.front()) {
+        return kNullThreshold;
+    }
+    const QByteArray text = row.front()->toLatin1();
+    const std::optional<tax::Decimal> js = tax::readAmount(text.toStdString());
+    const std::optional<tax::Decimal> whole = js ? tax::wholeNumberAmount(*js) : std::nullopt;
+    return whole ? static_cast<long>(*whole->toInt32()) : 0;
+}

@@ -1,6 +1,8 @@
 // One tax lookup on the shipped table: f_get_sds_parm through unixODBC and
 // the SQLite ODBC driver, against the same lookup read straight from the
-// same file with libsqlite3, to show what the ODBC road costs.
+// same file with libsqlite3, to show what the ODBC road costs; and the
+// engine's computation alone on rows already in memory, to show how much of
+// either is the computation itself.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -9,6 +11,7 @@
 #include <QTemporaryDir>
 #include <charconv>
 #include <optional>
+#include <vector>
 
 #include "app/database_settings.h"
 #include "app/f_regodbc.h"
@@ -16,6 +19,7 @@
 #include "host/core/transaction.h"
 #include "tax/gf_js_bds.h"
 #include "tax/income_tax.h"
+#include "tax/tax_walk.h"
 
 namespace {
 
@@ -116,6 +120,43 @@ void BM_TaxLookupThroughSqlite(benchmark::State& state) {
     sqlite3_close(db);
 }
 BENCHMARK(BM_TaxLookupThroughSqlite);
+
+// The shipped rows as values, read once through libsqlite3.
+std::vector<tax::TaxTableRow> shippedRows() {
+    std::vector<tax::TaxTableRow> rows;
+    sqlite3* db = nullptr;
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_open_v2(QFile::encodeName(folder().databasePath()).constData(), &db,
+                        SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+        sqlite3_prepare_v2(db, "select js , sdesx , sdexx , sl , kc from gz_sdssl ", -1, &statement,
+                           nullptr) == SQLITE_OK) {
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            tax::StoredTaxRow texts;
+            for (int column = 0; column < 5; ++column) {
+                const auto* text =
+                    reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+                if (text != nullptr) {
+                    texts[static_cast<std::size_t>(column)] = text;
+                }
+            }
+            rows.push_back(tax::readTaxTableRow(texts));
+        }
+    }
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    return rows;
+}
+
+void BM_TaxComputationOnRows(benchmark::State& state) {
+    const std::vector<tax::TaxTableRow> rows = shippedRows();
+    if (tax::taxWithThreshold(rows, kAmount, kThreshold).tax != Decimal(1590)) {
+        state.SkipWithError("the computation on the rows gives another tax");
+    }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(tax::taxWithThreshold(rows, kAmount, kThreshold));
+    }
+}
+BENCHMARK(BM_TaxComputationOnRows);
 
 }  // namespace
 

@@ -41,6 +41,10 @@ Statement::~Statement() { release(); }
 bool Statement::prepare() {
     SQLHANDLE handle = nullptr;
     const SQLHDBC connection = sqlca_.connectionHandle();
+    if (connection == nullptr) {
+        sqlca_.setResult(-1, DatabaseError{0, QStringLiteral("not connected"), {}});
+        return false;
+    }
     if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, connection, &handle))) {
         sqlca_.setResult(-1, odbc::diagnostics(SQL_HANDLE_DBC, connection));
         return false;
@@ -109,6 +113,8 @@ bool Statement::execute(std::span<const StatementParameter> parameters) {
 int Statement::fetch(std::vector<ColumnValue>& row) {
     row.clear();
     if (handle_ == nullptr || !busy_) {
+        // Its connection closed meanwhile.
+        sqlca_.setResult(-1, DatabaseError{0, QStringLiteral("statement not open"), {}});
         return -1;
     }
     const SQLRETURN result = SQLFetch(handle_);

@@ -159,4 +159,21 @@ TEST(KeptStatements, ATableReplacedMeanwhileIsReadAtTheNextLookup) {
     EXPECT_EQ(boxes.count(), 1u);
 }
 
+// A cursor whose connection was opened anew meanwhile reports an error
+// instead of ending as if the rows were all read.
+TEST(KeptStatements, ACursorOpenAcrossAReconnectFails) {
+    OdbcSandbox sandbox;
+    ASSERT_TRUE(sandbox.start(lumo_test::edgeCaseTable()));
+    host::Transaction& sqlca = sandbox.sqlca();
+    host::Cursor cursor(sqlca, QStringLiteral("select jb from gz_sdssl"));
+    ASSERT_TRUE(cursor.open());
+    Row row;
+    ASSERT_TRUE(cursor.fetch(row));
+    ASSERT_EQ(sqlca.connect(), 0);
+    EXPECT_FALSE(cursor.fetch(row));
+    EXPECT_EQ(sqlca.sqlcode(), -1);
+    cursor.close();
+    EXPECT_EQ(firstValue(sqlca, "select js from gz_sdssl where jb = 1"), QStringLiteral("3500"));
+}
+
 }  // namespace

@@ -72,7 +72,7 @@ QString taxText(const TaxLookup& lookup) {
         case TaxVerdict::Taxed:
             return textOf(*lookup.tax);
         case TaxVerdict::FormulaFails:
-            return QString();
+            return {};
         case TaxVerdict::AtOrBelowThreshold:
         case TaxVerdict::NotMaintained:
             break;

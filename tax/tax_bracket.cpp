@@ -31,7 +31,7 @@ std::string rateText(float rate) {
     if (error != std::errc()) {
         return {};
     }
-    return std::string(buffer.data(), end);
+    return {buffer.data(), end};
 }
 
 std::string taxFormula(const Decimal& amount, const Decimal& threshold, const TaxBracket& bracket) {

@@ -32,12 +32,10 @@ TaxWalk::TaxWalk(Decimal amount, std::optional<Decimal> threshold)
     : amount_(std::move(amount)), givenThreshold_(std::move(threshold)) {}
 
 TaxWalk TaxWalk::withThreshold(Decimal amount, Decimal threshold) {
-    return TaxWalk(std::move(amount), std::move(threshold));
+    return {std::move(amount), std::move(threshold)};
 }
 
-TaxWalk TaxWalk::withRowThresholds(Decimal amount) {
-    return TaxWalk(std::move(amount), std::nullopt);
-}
+TaxWalk TaxWalk::withRowThresholds(Decimal amount) { return {std::move(amount), std::nullopt}; }
 
 bool TaxWalk::visit(const TaxTableRow& row) {
     if (decided()) {

@@ -199,7 +199,7 @@ bool RowBuffer::execute(host::SaveScope& save, const QString& statement,
     return true;
 }
 
-void RowBuffer::report(DbError error) {
+void RowBuffer::report(const DbError& error) {
     if (dberror_) {
         dberror_(error);
     }

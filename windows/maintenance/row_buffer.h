@@ -79,7 +79,7 @@ private:
     bool execute(host::SaveScope& save, const QString& statement,
                  const std::vector<host::ColumnValue>& values, bool mustMatch, RowBufferKind buffer,
                  long row);
-    void report(DbError error);
+    void report(const DbError& error);
 
     std::vector<Row> primary_;
     std::vector<Row> deleted_;

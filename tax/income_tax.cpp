@@ -26,7 +26,8 @@ tax::TaxTableRow rowOf(const std::vector<host::ColumnValue>& row) {
     for (std::size_t i = 0; i < texts.size() && i < row.size(); ++i) {
         if (row[i]) {
             bytes[i] = row[i]->toLatin1();
-            texts[i] = std::string_view(bytes[i].constData(), bytes[i].size());
+            texts[i] =
+                std::string_view(bytes[i].constData(), static_cast<std::size_t>(bytes[i].size()));
         }
     }
     return tax::readTaxTableRow(texts);

@@ -33,9 +33,9 @@ struct TaxLookup {
     std::optional<ExpressionError> formulaError;  // FormulaFails: why
 
     // amount - threshold, when there is a threshold.
-    std::optional<Decimal> taxableIncome() const;
+    [[nodiscard]] std::optional<Decimal> taxableIncome() const;
     // amount - tax, when there is a tax.
-    std::optional<Decimal> afterTax() const;
+    [[nodiscard]] std::optional<Decimal> afterTax() const;
 };
 
 }  // namespace tax

@@ -43,11 +43,11 @@ public:
     // Looks at the next row; true once the lookup is decided (later rows
     // change nothing).
     bool visit(const TaxTableRow& row);
-    bool decided() const { return verdict_.has_value(); }
+    [[nodiscard]] bool decided() const { return verdict_.has_value(); }
 
     // The outcome after the rows seen: the decided one, its formula
     // evaluated, or not maintained.
-    TaxLookup finish() const;
+    [[nodiscard]] TaxLookup finish() const;
 
 private:
     TaxWalk(Decimal amount, std::optional<Decimal> threshold);

@@ -25,14 +25,14 @@ public:
     // Runs one statement, kept prepared on the connection, with its
     // parameters: the number of rows it changed, or no value after the
     // error was recorded on the transaction.
-    std::optional<long> execute(const QString& statement,
-                                std::span<const StatementParameter> parameters = {});
+    [[nodiscard]] std::optional<long> execute(const QString& statement,
+                                              std::span<const StatementParameter> parameters = {});
 
     // COMMIT and ROLLBACK: the transaction's result codes.
     int commit();
     int rollback();
 
-    Transaction& transaction() const { return sqlca_; }
+    [[nodiscard]] Transaction& transaction() const { return sqlca_; }
 
 private:
     Transaction& sqlca_;

@@ -28,9 +28,9 @@ public:
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
 
-    const QString& sql() const { return sql_; }
+    [[nodiscard]] const QString& sql() const { return sql_; }
     // Its results are being read: another reader needs a statement of its own.
-    bool busy() const { return busy_; }
+    [[nodiscard]] bool busy() const { return busy_; }
 
     bool execute(std::span<const StatementParameter> parameters = {});
     // 1 a row, 0 no more rows, -1 an error.

@@ -35,15 +35,15 @@ public:
 
     // Opens the connection; returns and records the result code.
     int connect();
-    bool isConnected() const;
+    [[nodiscard]] bool isConnected() const;
     // Closes the connection, giving up what was not committed.
     void disconnect();
 
-    int sqlcode() const { return sqlcode_; }
-    long sqldbcode() const { return error_.sqldbcode; }
-    QString sqlerrtext() const { return error_.sqlerrtext; }
-    QString sqlstate() const { return error_.sqlstate; }
-    const DatabaseError& lastError() const { return error_; }
+    [[nodiscard]] int sqlcode() const { return sqlcode_; }
+    [[nodiscard]] long sqldbcode() const { return error_.sqldbcode; }
+    [[nodiscard]] QString sqlerrtext() const { return error_.sqlerrtext; }
+    [[nodiscard]] QString sqlstate() const { return error_.sqlstate; }
+    [[nodiscard]] const DatabaseError& lastError() const { return error_; }
 
     // COMMIT and ROLLBACK: the transaction ends; the next statement begins
     // another, with automatic commit still off.
@@ -51,7 +51,7 @@ public:
     int rollback();
 
     // A save is under way: reads leave the transaction open.
-    bool writesPending() const { return writesPending_; }
+    [[nodiscard]] bool writesPending() const { return writesPending_; }
 
     // Records the outcome of an operation; the one place where results and
     // errors are kept.
@@ -59,10 +59,10 @@ public:
 
     // The Qt connection beneath, for tools that look at the database
     // through Qt's own classes.
-    QSqlDatabase database() const;
+    [[nodiscard]] QSqlDatabase database() const;
 
     // The connection's unique name in Qt's list of connections.
-    const QString& connectionName() const { return connectionName_; }
+    [[nodiscard]] const QString& connectionName() const { return connectionName_; }
 
 private:
     friend class Cursor;
@@ -73,7 +73,7 @@ private:
     // The kept statement for this text, prepared on its first run; a second
     // one while the first is being read. Null when not connected.
     std::shared_ptr<Statement> keptStatement(const QString& sql);
-    void* connectionHandle() const { return connectionHandle_; }
+    [[nodiscard]] void* connectionHandle() const { return connectionHandle_; }
     // Ends a transaction in which nothing was written: gives up the read
     // lock, changes no data, keeps the result code of the read.
     void endReadOnlyWork();

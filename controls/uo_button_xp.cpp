@@ -147,8 +147,9 @@ void uo_button_xp::ue_lbuttonup() {
 }
 
 void uo_button_xp::mouseDoubleClickEvent(QMouseEvent* event) {
-    // The second press of a double click neither presses nor clicks.
-    event->accept();
+    // The second press of a fast double click is a press like any other:
+    // every press of a key counts.
+    mousePressEvent(event);
 }
 
 void uo_button_xp::keyPressEvent(QKeyEvent* event) {

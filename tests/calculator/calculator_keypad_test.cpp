@@ -6,6 +6,7 @@
 
 #include "controls/uo_button_xp.h"
 #include "controls/uo_xp_editmask.h"
+#include "host/core/message_box.h"
 #include "tests/calculator/calculator_fixture.h"
 #include "windows/calculator/w_gz_lumo.h"
 
@@ -113,6 +114,37 @@ TEST_F(Keypad, TypedLettersAreUpperCaseAndTheFramesStayEmpty) {
     for (const char* frame : {"uo_2", "uo_3"}) {
         EXPECT_EQ(control<uo_xp_editmask>(frame)->of_text(), QString()) << frame;
     }
+}
+
+// A key clicked twice quickly, as the window system delivers it: press,
+// release, double click, release. Both presses count.
+TEST_F(Keypad, AFastDoubleClickOnAKeyPressesItTwice) {
+    const auto doubleClick = [this](const char* name) {
+        uo_button_xp* button = key(name);
+        ASSERT_NE(button, nullptr);
+        const QPoint centre = button->mapTo(window_.get(), button->rect().center());
+        QTest::mouseMove(window_->windowHandle(), centre);
+        QTest::mouseDClick(window_->windowHandle(), Qt::LeftButton, {}, centre);
+        QCoreApplication::processEvents();
+    };
+    setExpression(QString(), 0);
+    pressCaptions({"5"});
+    doubleClick("cb_39");  // "0"
+    pressCaptions({"0"});
+    EXPECT_EQ(expression(), QStringLiteral("5000"));
+
+    // "=" twice: a malformed expression is reported each time.
+    setExpression(QStringLiteral("1 +"), 3);
+    doubleClick("cb_29");
+    ASSERT_EQ(boxes_->count(), 2u);
+    for (const host::MessageBoxRequest& box : boxes_->shown()) {
+        EXPECT_EQ(box.text, QStringLiteral("表达公式有错误！"));
+    }
+    setExpression(QStringLiteral("2 * 3"), 5);
+    doubleClick("cb_29");
+    EXPECT_EQ(expression(), QStringLiteral("6"));
+    EXPECT_EQ(result(), QStringLiteral("6.00"));
+    EXPECT_EQ(boxes_->count(), 2u);
 }
 
 TEST_F(Keypad, SpaceAndEnterPressAFocusedKey) {

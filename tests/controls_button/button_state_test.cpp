@@ -20,6 +20,7 @@ enum class Act {
     Release,
     DoubleClick,
     RightPress,
+    RightDoubleClick,
     KeyDown,
     KeyRepeat,
     KeyUp,
@@ -76,6 +77,9 @@ void run(ButtonHarness& h, const Step& s) {
             QTest::mousePress(win, Qt::RightButton, {}, at);
             QTest::mouseRelease(win, Qt::RightButton, {}, at);
             break;
+        case Act::RightDoubleClick:
+            QTest::mouseDClick(win, Qt::RightButton, {}, at);
+            break;
         case Act::KeyDown:
             qt_handleKeyEvent(win, QEvent::KeyPress, s.arg, {}, text, false, 1);
             break;
@@ -119,7 +123,9 @@ const std::vector<Case> kCases = {
     {"leaving_while_held_cancels", {kIn, kPress, kOut, kRelease}, Look::Normal, 0},
     {"reentering_shows_hot_not_pushed", {kIn, kPress, kOut, kIn}, Look::Hot, 0},
     {"reentered_release_no_click", {kIn, kPress, kOut, kIn, kRelease}, Look::Normal, 0},
-    {"double_click_is_one_click", {kIn, {Act::DoubleClick}}, Look::Normal, 1},
+    // Every press counts: a fast double click is two clicks.
+    {"double_click_is_two_clicks", {kIn, {Act::DoubleClick}}, Look::Normal, 2},
+    {"right_double_click_does_nothing", {kIn, {Act::RightDoubleClick}}, Look::Hot, 0},
     {"right_button_does_nothing", {kIn, {Act::RightPress}}, Look::Hot, 0},
     {"space_down_pushes", {down(Qt::Key_Space)}, Look::Pushed, 0},
     {"space_click", {down(Qt::Key_Space), up(Qt::Key_Space)}, Look::Normal, 1},
@@ -181,6 +187,26 @@ TEST(ButtonClickTest, ClickedRunsAfterTheInputHandling) {
     QApplication::processEvents();
     EXPECT_EQ(h.clicks, 1);
     EXPECT_EQ(seen, std::vector<Look>{Look::Normal});  // the press was already reset
+}
+
+// The events a double click brings, one by one: the second press comes as
+// a double-click event, and it presses the button like the first.
+TEST(ButtonClickTest, TheSecondPressOfADoubleClickPressesAndItsReleaseClicks) {
+    ButtonHarness h;
+    const QPointF at(30, 12);
+    const auto send = [&](QEvent::Type type, Qt::MouseButtons held) {
+        QMouseEvent event(type, at, h.button->mapToGlobal(at), Qt::LeftButton, held, {});
+        QApplication::sendEvent(h.button, &event);
+    };
+    send(QEvent::MouseButtonPress, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, Qt::NoButton);
+    send(QEvent::MouseButtonDblClick, Qt::LeftButton);
+    EXPECT_EQ(h.button->look(), Look::Pushed);
+    EXPECT_TRUE(h.button->hasFocus());
+    send(QEvent::MouseButtonRelease, Qt::NoButton);
+    QApplication::processEvents();
+    EXPECT_EQ(h.clicks, 2);
+    EXPECT_EQ(h.button->look(), Look::Normal);
 }
 
 TEST(ButtonClickTest, TriggerClickedEmitsAtOnce) {

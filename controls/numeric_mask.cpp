@@ -168,7 +168,7 @@ QString NumericMask::format(const QString& text) const {
     return shown;
 }
 
-bool NumericMask::acceptsWhileTyping(const QString& text, int integerLimit) const {
+bool NumericMask::acceptsWhileTyping(const QString& text, int integerLimit, Sign sign) const {
     int integerDigits = 0;
     int fractionDigits = 0;
     bool afterPoint = false;
@@ -176,7 +176,7 @@ bool NumericMask::acceptsWhileTyping(const QString& text, int integerLimit) cons
         const QChar c = text[i];
         if (c.isDigit() && c.unicode() < 128) {
             ++(afterPoint ? fractionDigits : integerDigits);
-        } else if (c == kMinus && i == 0) {
+        } else if (c == kMinus && i == 0 && sign == Sign::Any) {
             continue;
         } else if (c == kPoint && !afterPoint && fractionPositions_ > 0) {
             afterPoint = true;

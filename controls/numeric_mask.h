@@ -25,11 +25,15 @@ public:
     // or no value when the text holds no number. Empty text gives no value.
     static std::optional<QString> plainText(const QString& text);
 
-    // Whether a text is acceptable while typing: a leading minus, digits
-    // (separators of the shown form tolerated) and one point where the mask
-    // has fraction positions, with at most integerLimit integer digits and
-    // the mask's fraction positions.
-    bool acceptsWhileTyping(const QString& text, int integerLimit) const;
+    // Whether a field takes a leading minus.
+    enum class Sign { Any, NotNegative };
+
+    // Whether a text is acceptable while typing: a leading minus (unless
+    // the field holds no negative numbers), digits (separators of the shown
+    // form tolerated) and one point where the mask has fraction positions,
+    // with at most integerLimit integer digits and the mask's fraction
+    // positions.
+    bool acceptsWhileTyping(const QString& text, int integerLimit, Sign sign = Sign::Any) const;
 
     const QString& mask() const { return mask_; }
     int integerPositions() const { return integerPositions_; }

@@ -29,24 +29,29 @@ const QString& defaultMask() {
     return mask;
 }
 
-// Accepts what the mask can hold while the user types.
+// Accepts what the mask can hold while the user types; every change of
+// the text passes here, whether typed, pasted, dropped or committed.
 class TypingValidator final : public QValidator {
 public:
-    TypingValidator(const NumericMask& mask, int integerLimit, QObject* parent)
-        : QValidator(parent), mask_(mask), integerLimit_(integerLimit) {}
+    TypingValidator(const NumericMask& mask, int integerLimit, NumericMask::Sign sign,
+                    QObject* parent)
+        : QValidator(parent), mask_(mask), integerLimit_(integerLimit), sign_(sign) {}
 
     State validate(QString& input, int&) const override {
-        return mask_.acceptsWhileTyping(input, integerLimit_) ? Acceptable : Invalid;
+        return mask_.acceptsWhileTyping(input, integerLimit_, sign_) ? Acceptable : Invalid;
     }
 
 private:
     NumericMask mask_;
     int integerLimit_;
+    NumericMask::Sign sign_;
 };
 
-bool isNumericKeyText(const QString& text) {
-    return std::all_of(text.begin(), text.end(),
-                       [](QChar c) { return (c >= u'0' && c <= u'9') || c == u'.' || c == u'-'; });
+bool isNumericKeyText(const QString& text, NumericMask::Sign sign) {
+    return std::all_of(text.begin(), text.end(), [sign](QChar c) {
+        return (c >= u'0' && c <= u'9') || c == u'.' ||
+               (c == u'-' && sign == NumericMask::Sign::Any);
+    });
 }
 
 std::uint32_t mouseFlags(const QMouseEvent* event) {
@@ -108,9 +113,14 @@ void MaskedEdit::setValueText(const QString& text) {
     edited_ = false;
 }
 
+void MaskedEdit::setNegativeAllowed(bool allowed) {
+    sign_ = allowed ? NumericMask::Sign::Any : NumericMask::Sign::NotNegative;
+    updateValidator();
+}
+
 void MaskedEdit::updateValidator() {
     QValidator* old = const_cast<QValidator*>(validator());
-    setValidator(mask_ ? new TypingValidator(*mask_, integerLimit_, this) : nullptr);
+    setValidator(mask_ ? new TypingValidator(*mask_, integerLimit_, sign_, this) : nullptr);
     delete old;
 }
 
@@ -118,7 +128,7 @@ void MaskedEdit::keyPressEvent(QKeyEvent* event) {
     const QString typed = event->text();
     const bool printable = !typed.isEmpty() && typed.at(0).isPrint() &&
                            !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
-    if (printable && mask_ && !isNumericKeyText(typed)) {
+    if (printable && mask_ && !isNumericKeyText(typed, sign_)) {
         event->accept();  // refused: the mask holds numbers only
         QApplication::beep();
         return;

@@ -13,8 +13,10 @@
 // A borderless edit field with a numeric mask: shows whatever it is given
 // through the mask and lets the user type only what the mask can hold
 // (digits, one point where the mask has fraction positions, a leading
-// minus). The user's text is put into the mask's form when the edit is
-// finished (Enter or focus loss), and committed() follows.
+// minus). Pasted, dropped and input-method text passes the same rules as a
+// whole; a text refused leaves the field as it was. The user's text is put
+// into the mask's form when the edit is finished (Enter or focus loss), and
+// committed() follows.
 class MaskedEdit : public QLineEdit {
     Q_OBJECT
 
@@ -31,6 +33,10 @@ public:
     // Letters typed are put in upper case.
     void setUpperCase(bool upper) { upperCase_ = upper; }
 
+    // A field for amounts that are never below zero refuses the minus,
+    // typed, pasted, dropped or committed alike.
+    void setNegativeAllowed(bool allowed);
+
 Q_SIGNALS:
     // The user changed the text and finished the edit.
     void committed();
@@ -44,6 +50,7 @@ private:
 
     std::optional<NumericMask> mask_;
     int integerLimit_ = 0;
+    NumericMask::Sign sign_ = NumericMask::Sign::Any;
     bool upperCase_ = false;
     bool edited_ = false;
 };

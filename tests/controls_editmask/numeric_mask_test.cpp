@@ -114,4 +114,19 @@ TEST(NumericMask, TypingTakesDigitsOnePointAndALeadingMinus) {
     }
 }
 
+TEST(NumericMask, AFieldWithoutNegativesRefusesTheMinusAnywhere) {
+    const auto threshold = NumericMask::parse(QString::fromUtf8(kThreshold));
+    ASSERT_TRUE(threshold);
+    const struct {
+        const char* text;
+        bool accepted;
+    } cases[] = {{"-", false}, {"-5", false}, {"5-", false}, {"0", true}, {"", true}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(threshold->acceptsWhileTyping(QString::fromUtf8(c.text), 6,
+                                                NumericMask::Sign::NotNegative),
+                  c.accepted)
+            << c.text;
+    }
+}
+
 }  // namespace

@@ -118,6 +118,7 @@ void w_gz_lumo::createControls() {
     em_1->setObjectName(QStringLiteral("em_1"));
     em_1->setAccessibleName(fieldName(layout::thresholdLabel()));
     em_1->setNumericMask(layout::thresholdMask());
+    em_1->setNegativeAllowed(false);  // a threshold below zero breaks every tax
     em_1->setFont(song9);
     em_1->setFrame(false);
     em_1->setAlignment(Qt::AlignCenter);

@@ -33,12 +33,24 @@ const char* routeName(Route route) {
     return "";
 }
 
+// Key by key; a character beyond ASCII comes with no key code of its own,
+// as an input method in full-width mode sends it.
+void typeText(QWidget* field, const QString& text) {
+    for (const QChar c : text) {
+        if (c.unicode() < 128) {
+            QTest::keyClick(field, c.toLatin1());
+        } else {
+            QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
+    }
+}
+
 // Puts text into an empty field by the route, with real events.
 void enter(QWidget* field, Route route, const QString& text) {
     field->setFocus(Qt::MouseFocusReason);
     switch (route) {
         case Route::Typed:
-            QTest::keyClicks(field, text);
+            typeText(field, text);
             break;
         case Route::Pasted:
             QApplication::clipboard()->setText(text);
@@ -114,6 +126,48 @@ TEST_F(Calculator, APastedNegativeThresholdLeavesTheTaxAsItWas) {
     EXPECT_EQ(em_1()->text(), QStringLiteral("3500"));
     setExpression(QStringLiteral("5000 + 500"), 0);
     press("cb_24");
+    EXPECT_EQ(result(), QStringLiteral("95.00"));
+    EXPECT_EQ(boxes_->count(), 0u);
+}
+
+struct ExpressionCase {
+    const char* text;
+    const char* shown;
+};
+
+// Full-width mode of a Chinese input method gives the full-width forms of
+// ASCII and the ideographic space; the field holds them as the plain
+// characters, letters in upper case.
+const ExpressionCase kExpressionCases[] = {
+    {"１２３＋４５", "123+45"},           {"１　＋　２", "1 + 2"},
+    {"ａｂｓ（－５）", "ABS(-5)"},        {"！～", "!~"},  // the first and the last of the forms
+    {"\uFF5F５元", "\uFF5F5元"},  // past the forms, and Chinese, as they are
+    {"round(1.25, 1)", "ROUND(1.25, 1)"},
+};
+
+class ExpressionInput : public Calculator,
+                        public ::testing::WithParamInterface<std::tuple<Route, ExpressionCase>> {};
+
+TEST_P(ExpressionInput, HoldsThePlainCharacters) {
+    const auto& [route, c] = GetParam();
+    setExpression(QString(), 0);
+    enter(mle_1(), route, QString::fromUtf8(c.text));
+    EXPECT_EQ(expression(), QString::fromUtf8(c.shown));
+}
+
+INSTANTIATE_TEST_SUITE_P(Routes, ExpressionInput,
+                         ::testing::Combine(::testing::Values(Route::Typed, Route::Pasted,
+                                                              Route::Dropped, Route::Committed),
+                                            ::testing::ValuesIn(kExpressionCases)),
+                         [](const auto& info) {
+                             return std::string(routeName(std::get<0>(info.param))) + "_" +
+                                    std::to_string(info.index);
+                         });
+
+TEST_F(Calculator, AFullWidthExpressionEvaluates) {
+    enter(mle_1(), Route::Typed, QStringLiteral("５０００　＋　５００"));
+    press("cb_24");
+    EXPECT_EQ(expression(), QStringLiteral("5500"));
     EXPECT_EQ(result(), QStringLiteral("95.00"));
     EXPECT_EQ(boxes_->count(), 0u);
 }

@@ -4,6 +4,31 @@
 #include <QKeyEvent>
 #include <QMimeData>
 
+namespace {
+
+constexpr char16_t kFirstFullWidthForm = 0xFF01;  // '！', the full-width '!'
+constexpr char16_t kLastFullWidthForm = 0xFF5E;   // '～'
+constexpr char16_t kFullWidthOffset = 0xFEE0;     // from a full-width form to its ASCII
+constexpr char16_t kIdeographicSpace = 0x3000;
+
+// Text as the field holds it: the full-width forms of ASCII that an input
+// method gives in full-width mode ("１２３＋４５") as their ASCII characters,
+// the ideographic space as a space, letters in upper case.
+QString expressionText(const QString& text) {
+    QString plain = text;
+    for (QChar& c : plain) {
+        const char16_t code = c.unicode();
+        if (code >= kFirstFullWidthForm && code <= kLastFullWidthForm) {
+            c = QChar(static_cast<char16_t>(code - kFullWidthOffset));
+        } else if (code == kIdeographicSpace) {
+            c = u' ';
+        }
+    }
+    return plain.toUpper();
+}
+
+}  // namespace
+
 ExpressionEdit::ExpressionEdit(QWidget* parent) : QPlainTextEdit(parent) {
     setFrameShape(QFrame::NoFrame);
     setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -15,33 +40,35 @@ ExpressionEdit::ExpressionEdit(QWidget* parent) : QPlainTextEdit(parent) {
 
 void ExpressionEdit::keyPressEvent(QKeyEvent* event) {
     const QString typed = event->text();
-    if (!typed.isEmpty() && typed != typed.toUpper()) {
-        QKeyEvent upper(event->type(), event->key(), event->modifiers(), typed.toUpper(),
-                        event->isAutoRepeat(), static_cast<ushort>(event->count()));
-        QPlainTextEdit::keyPressEvent(&upper);
-        event->setAccepted(upper.isAccepted());
+    const QString plain = expressionText(typed);
+    if (plain != typed) {
+        QKeyEvent converted(event->type(), event->key(), event->modifiers(), plain,
+                            event->isAutoRepeat(), static_cast<ushort>(event->count()));
+        QPlainTextEdit::keyPressEvent(&converted);
+        event->setAccepted(converted.isAccepted());
         return;
     }
     QPlainTextEdit::keyPressEvent(event);
 }
 
-// An input method (the usual way letters arrive on a Chinese desktop)
+// An input method (the usual way text arrives on a Chinese desktop)
 // commits its text without key events of its own.
 void ExpressionEdit::inputMethodEvent(QInputMethodEvent* event) {
     const QString committed = event->commitString();
-    if (committed == committed.toUpper()) {
+    const QString plain = expressionText(committed);
+    if (plain == committed) {
         QPlainTextEdit::inputMethodEvent(event);
         return;
     }
-    QInputMethodEvent upper(event->preeditString(), event->attributes());
-    upper.setCommitString(committed.toUpper(), event->replacementStart(),
-                          event->replacementLength());
-    QPlainTextEdit::inputMethodEvent(&upper);
-    event->setAccepted(upper.isAccepted());
+    QInputMethodEvent converted(event->preeditString(), event->attributes());
+    converted.setCommitString(plain, event->replacementStart(), event->replacementLength());
+    QPlainTextEdit::inputMethodEvent(&converted);
+    event->setAccepted(converted.isAccepted());
 }
 
+// Pasted and dropped text.
 void ExpressionEdit::insertFromMimeData(const QMimeData* source) {
     if (source != nullptr && source->hasText()) {
-        insertPlainText(source->text().toUpper());
+        insertPlainText(expressionText(source->text()));
     }
 }

@@ -3,9 +3,10 @@
 #include <QPlainTextEdit>
 
 // The expression field: a borderless multi-line edit that scrolls instead
-// of wrapping, shows no scroll bars, puts letters in upper case (typed,
-// pasted or committed by an input method) and leaves Tab to move between
-// the window's fields.
+// of wrapping, shows no scroll bars, puts letters in upper case and the
+// full-width forms of an input method's full-width mode as plain ASCII
+// (typed, pasted, dropped or committed alike) and leaves Tab to move
+// between the window's fields.
 class ExpressionEdit : public QPlainTextEdit {
     Q_OBJECT
 

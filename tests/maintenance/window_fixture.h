@@ -7,6 +7,7 @@
 #include <QSqlQuery>
 #include <QtTest/QTest>
 #include <memory>
+#include <optional>
 
 #include "controls/uo_button_xp.h"
 #include "tests/maintenance/table_text.h"
@@ -69,18 +70,25 @@ public:
         QCoreApplication::processEvents();
     }
 
-    // Clicks a cell (1-based row and column) and types over its text.
-    void typeInto(long row, int column, const QString& text) {
+    // Clicks a cell (1-based row and column) at a point of it (its centre
+    // unless given, relative to the cell).
+    void clickCell(long row, int column, std::optional<QPoint> at = std::nullopt) {
         const QModelIndex index = grid().model().index(static_cast<int>(row) - 1, column - 1);
-        const QPoint centre = grid().visualRect(index).center();
+        const QRect cell = grid().visualRect(index);
+        const QPoint point = at ? cell.topLeft() + *at : cell.center();
         // The click lands on whatever is there: a cell, or the editor open over it.
-        QWidget* target = grid().viewport()->childAt(centre);
+        QWidget* target = grid().viewport()->childAt(point);
         if (target != nullptr) {
             QTest::mouseClick(target, Qt::LeftButton, {},
-                              target->mapFrom(grid().viewport(), centre));
+                              target->mapFrom(grid().viewport(), point));
         } else {
-            QTest::mouseClick(grid().viewport(), Qt::LeftButton, {}, centre);
+            QTest::mouseClick(grid().viewport(), Qt::LeftButton, {}, point);
         }
+    }
+
+    // Clicks a cell and types over its text.
+    void typeInto(long row, int column, const QString& text) {
+        clickCell(row, column);
         ASSERT_NE(editor(), nullptr);
         editor()->selectAll();
         QTest::keyClicks(editor(), text);

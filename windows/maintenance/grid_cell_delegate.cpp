@@ -31,7 +31,13 @@ void GridCellDelegate::setEditorData(QWidget* editor, const QModelIndex& index) 
     QPalette palette = lineEdit->palette();
     palette.setColor(QPalette::Base, index.data(Qt::BackgroundRole).value<QColor>());
     lineEdit->setPalette(palette);
-    lineEdit->setText(index.data(Qt::EditRole).toString());
+    // The row's colour changes when the cursor moves into it, just after the
+    // editor opened with its whole text selected: a refresh that brings the
+    // same text keeps the selection.
+    const QString text = index.data(Qt::EditRole).toString();
+    if (lineEdit->text() != text) {
+        lineEdit->setText(text);
+    }
 }
 
 void GridCellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,

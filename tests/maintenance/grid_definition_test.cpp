@@ -65,15 +65,15 @@ TEST(GridDefinition, TypedTextsBecomeStoredValuesOrAreRefused) {
         {jb, "2147483648", refused},  // beyond a 32-bit integer
         {jb, "1.5", refused},
         {jb, "abc", refused},
-        {sdexx, "1500.12345", text("1500.1235")},  // four fraction digits
+        {sdexx, "1500.12345", refused},  // more than four fraction digits
         {sdexx, "4500", text("4500")},
-        {sdexx, "-1", text("-1")},
+        {sdexx, "-1", refused},
         {sdexx, "1,500", refused},
         {sdexx, "1e3", refused},
         {kc, "12a", refused},
         {sl, "0.03", text("0.03")},  // single precision, shortest text
         {sl, "0.1", text("0.1")},
-        {sl, "0.30000001", text("0.3")},  // the nearest single is the one of 0.3
+        {sl, "0.30000001", refused},  // more than four fraction digits
         {sl, "3%", refused},
         {sl, "nan", refused},
         {sl, "1e40", refused},
@@ -82,6 +82,47 @@ TEST(GridDefinition, TypedTextsBecomeStoredValuesOrAreRefused) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(fromTypedText(c.column, QString::fromLatin1(c.typed)), c.stored)
+            << c.column << " '" << c.typed << "'";
+    }
+}
+
+// Texts a cell refuses, and why: what the table cannot hold as typed, and
+// what would break the tax (a negative bracket, rate or deduction).
+TEST(GridDefinition, ARefusedTextSaysWhy) {
+    using d_gz_slb::Refusal;
+    struct Case {
+        int column;
+        const char* typed;
+        std::variant<host::ColumnValue, Refusal> read;
+    };
+    const Case cases[] = {
+        {jb, "-1", Refusal::Negative},
+        {jb, "12345678901234567890", Refusal::NotWhole},
+        {jb, "x", Refusal::NotWhole},
+        {sdexx, "-7", Refusal::Negative},
+        {sdesx, "-0.0001", Refusal::Negative},
+        {kc, "-0", text("0")},
+        {sdesx, "x", Refusal::NotANumber},
+        {sdesx, "12345678901234567890", Refusal::TooManyDigits},
+        {sdesx, "123456789012345", Refusal::TooManyDigits},      // 15 digits before the point
+        {sdesx, "99999999999999", text("99999999999999")},       // 14
+        {sdesx, "12345678901234.5678", Refusal::TooManyDigits},  // 18 digits in all
+        {sdesx, "12345678901234.5", text("12345678901234.5")},   // 15
+        {kc, "1234567890.1234", text("1234567890.1234")},
+        {kc, "0.00001", Refusal::TooManyDigits},
+        {kc, "0.10000", text("0.1")},  // trailing zeros are no digits of the value
+        {kc, "+5", text("5")},
+        {sl, "-0.03", Refusal::Negative},
+        {sl, "0.0325", text("0.0325")},
+        {sl, "0.00005", Refusal::TooManyDigits},
+        {sl, "0.0001", text("0.0001")},
+        {sl, "1000.0001", text("1000.0001")},                // a float is still close enough here
+        {sl, "12345.6789", Refusal::BeyondSinglePrecision},  // the nearest float is 12345.6787
+        {sl, "16777217", Refusal::BeyondSinglePrecision},
+        {sl, "16777216", text("16777216")},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(d_gz_slb::readTypedText(c.column, QString::fromLatin1(c.typed)), c.read)
             << c.column << " '" << c.typed << "'";
     }
 }

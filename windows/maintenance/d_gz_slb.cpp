@@ -1,6 +1,7 @@
 #include "windows/maintenance/d_gz_slb.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -54,6 +55,48 @@ std::optional<QString> storedText(ColumnKind kind, std::string_view text) {
     return fromStd(value->roundHalfAwayFromZero(kAmountFractionDigits).toString());
 }
 
+// NUMERIC(18,4): 14 digits before the point, 4 after it. A number with a
+// fraction the embedded database keeps as a double, exact to 15 digits.
+constexpr int kIntegerDigits = 14;
+constexpr int kExactDigits = 15;
+// Half a unit in the fourth decimal: how far a rate may move in a float.
+constexpr double kHalfFourthDecimal = 0.00005;
+
+bool fitsTheTable(const tax::Decimal& value) {
+    if (value.roundHalfAwayFromZero(kAmountFractionDigits) != value) {
+        return false;
+    }
+    const std::string plain = value.toString();
+    const std::size_t point = plain.find('.');
+    const std::size_t integerDigits = point == std::string::npos ? plain.size() : point;
+    if (integerDigits > kIntegerDigits) {
+        return false;
+    }
+    if (point == std::string::npos) {
+        return true;
+    }
+    std::string digits = plain.substr(0, point) + plain.substr(point + 1);
+    digits.erase(0, digits.find_first_not_of('0'));
+    return digits.size() <= kExactDigits;
+}
+
+// Whether the nearest single-precision value reads back as the typed one
+// to four decimals (a double holds both exactly enough to tell).
+bool singlePrecisionHolds(const std::string& numeral) {
+    const std::string_view text =
+        !numeral.empty() && numeral.front() == '+' ? std::string_view(numeral).substr(1) : numeral;
+    float single = 0;
+    double typed = 0;
+    const auto [singleEnd, singleError] =
+        std::from_chars(text.data(), text.data() + text.size(), single);
+    const auto [typedEnd, typedError] =
+        std::from_chars(text.data(), text.data() + text.size(), typed);
+    if (singleError != std::errc() || typedError != std::errc()) {
+        return false;
+    }
+    return std::fabs(static_cast<double>(single) - typed) < kHalfFourthDecimal;
+}
+
 }  // namespace
 
 std::uint32_t rowColour(long row, long currentRow) {
@@ -102,21 +145,46 @@ QString displayText(int column, const host::ColumnValue& value) {
 
 QString editText(const host::ColumnValue& value) { return value.value_or(QString()); }
 
-std::optional<host::ColumnValue> fromTypedText(int column, const QString& text) {
+std::variant<host::ColumnValue, Refusal> readTypedText(int column, const QString& text) {
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty()) {
         return host::ColumnValue{};
     }
+    const ColumnKind kind = columnAt(column).kind;
+    const Refusal notANumber = kind == ColumnKind::Long ? Refusal::NotWhole : Refusal::NotANumber;
     // Typed numbers are plain numerals: no exponent, no grouping.
     const std::string numeral = trimmed.toStdString();
     if (numeral.find_first_of("eE") != std::string::npos) {
-        return std::nullopt;
+        return notANumber;
     }
-    std::optional<QString> stored = storedText(columnAt(column).kind, numeral);
+    const std::optional<tax::Decimal> value = parseNumeral(numeral);
+    if (!value) {
+        return notANumber;
+    }
+    if (value->sign() < 0) {
+        return Refusal::Negative;
+    }
+    if (kind != ColumnKind::Long) {
+        if (!fitsTheTable(*value)) {
+            return Refusal::TooManyDigits;
+        }
+        if (kind == ColumnKind::Real && !singlePrecisionHolds(numeral)) {
+            return Refusal::BeyondSinglePrecision;
+        }
+    }
+    std::optional<QString> stored = storedText(kind, numeral);
     if (!stored) {
-        return std::nullopt;
+        return notANumber;
     }
     return host::ColumnValue{*stored};
+}
+
+std::optional<host::ColumnValue> fromTypedText(int column, const QString& text) {
+    std::variant<host::ColumnValue, Refusal> read = readTypedText(column, text);
+    if (auto* value = std::get_if<host::ColumnValue>(&read)) {
+        return std::move(*value);
+    }
+    return std::nullopt;
 }
 
 host::ColumnValue fromDatabaseText(int column, const host::ColumnValue& text) {

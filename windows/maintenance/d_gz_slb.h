@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 #include <string_view>
+#include <variant>
 
 #include "host/core/cursor.h"
 
@@ -68,8 +69,21 @@ QString displayText(int column, const host::ColumnValue& value);
 // What a cell shows while it is being edited: the stored value in full.
 QString editText(const host::ColumnValue& value);
 
-// A typed text as the column's stored value: empty text is no value,
-// anything that is not a number of the column's kind gives std::nullopt.
+// Why a cell refuses a typed text.
+enum class Refusal {
+    NotANumber,
+    NotWhole,              // the level is a whole number that fits 32 bits
+    Negative,              // no bracket, rate or deduction is below zero
+    TooManyDigits,         // more than the table keeps exactly
+    BeyondSinglePrecision  // a rate a single-precision real cannot hold to 4 decimals
+};
+
+// A typed text as the column's stored value (empty text is no value), or
+// why the cell refuses it. Amounts and rates keep at most 14 digits before
+// the point and 4 after it, and at most 15 in all when there is a fraction:
+// the embedded database keeps such a number as a double.
+std::variant<host::ColumnValue, Refusal> readTypedText(int column, const QString& text);
+// The same, std::nullopt for a refused text.
 std::optional<host::ColumnValue> fromTypedText(int column, const QString& text);
 // A value as the database returned it (it may carry an exponent).
 host::ColumnValue fromDatabaseText(int column, const host::ColumnValue& text);

@@ -2,11 +2,36 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <variant>
 
 #include "host/core/message_box.h"
 #include "host/gui/fonts.h"
 #include "windows/maintenance/d_gz_slb.h"
 #include "windows/maintenance/maintenance_texts.h"
+
+namespace {
+
+// The refusal of a cell's text: %1 the column's header, %2 the text.
+QString refusalText(d_gz_slb::Refusal refusal) {
+    using d_gz_slb::Refusal;
+    switch (refusal) {
+        case Refusal::NotANumber:
+            break;
+        case Refusal::NotWhole:
+            return QStringLiteral("“%1”中的“%2”不是整数，请重新输入！");
+        case Refusal::Negative:
+            return QStringLiteral("“%1”中的“%2”不能为负数，请重新输入！");
+        case Refusal::TooManyDigits:
+            return QStringLiteral(
+                "“%1”中的“%2”超出表中能保存的位数（整数至多14位，小数至多4位，合计至多15位），"
+                "请重新输入！");
+        case Refusal::BeyondSinglePrecision:
+            return QStringLiteral("“%1”中的“%2”无法精确保存到4位小数，请重新输入！");
+    }
+    return QStringLiteral("“%1”中的“%2”不是数字，请重新输入！");
+}
+
+}  // namespace
 
 GridCellDelegate::GridCellDelegate(QObject* parent) : QStyledItemDelegate(parent) {}
 
@@ -74,7 +99,9 @@ bool GridCellDelegate::checkEditorText(bool focusLost) {
         return true;
     }
     const int column = editorIndex_.column();
-    if (d_gz_slb::fromTypedText(column, editor_->text())) {
+    const auto read = d_gz_slb::readTypedText(column, editor_->text());
+    const auto* refusal = std::get_if<d_gz_slb::Refusal>(&read);
+    if (refusal == nullptr) {
         return true;
     }
     QPointer<QLineEdit> editor = editor_;
@@ -83,14 +110,11 @@ bool GridCellDelegate::checkEditorText(bool focusLost) {
         return false;
     }
     refusedText_ = editor_->text();
-    const bool whole =
-        d_gz_slb::kColumns[static_cast<std::size_t>(column)].kind == d_gz_slb::ColumnKind::Long;
-    const QString text = whole ? QStringLiteral("“%1”中的“%2”不是整数，请重新输入！")
-                               : QStringLiteral("“%1”中的“%2”不是数字，请重新输入！");
     refusing_ = true;
-    host::messageBox(maintenance_texts::promptTitle(),
-                     text.arg(d_gz_slb::headerText(column), editor_->text().trimmed()),
-                     host::MessageIcon::Stop);
+    host::messageBox(
+        maintenance_texts::promptTitle(),
+        refusalText(*refusal).arg(d_gz_slb::headerText(column), editor_->text().trimmed()),
+        host::MessageIcon::Stop);
     refusing_ = false;
     if (editor != nullptr) {
         editor->setFocus(Qt::OtherFocusReason);

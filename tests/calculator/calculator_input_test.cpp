@@ -33,6 +33,8 @@ const char* routeName(Route route) {
     return "";
 }
 
+void PrintTo(Route route, std::ostream* os) { *os << routeName(route); }
+
 // Key by key; a character beyond ASCII comes with no key code of its own,
 // as an input method in full-width mode sends it.
 void typeText(QWidget* field, const QString& text) {
@@ -86,6 +88,8 @@ struct ThresholdCase {
     const char* inserted;  // what pasting, dropping or committing it leaves
 };
 
+void PrintTo(const ThresholdCase& c, std::ostream* os) { *os << c.text; }
+
 // The threshold field holds whole yuan, at most six digits, never below
 // zero; a text it refuses leaves the field as it was (empty here).
 const ThresholdCase kThresholdCases[] = {
@@ -134,6 +138,8 @@ struct ExpressionCase {
     const char* text;
     const char* shown;
 };
+
+void PrintTo(const ExpressionCase& c, std::ostream* os) { *os << c.text; }
 
 // Full-width mode of a Chinese input method gives the full-width forms of
 // ASCII and the ideographic space; the field holds them as the plain

@@ -22,6 +22,8 @@ struct ClickCase {
     std::vector<Cell> clicks;  // the cursor starts in jb of row 1; the last click is kc of row 2
 };
 
+void PrintTo(const ClickCase& c, std::ostream* os) { *os << c.name; }
+
 // However the mouse reaches a cell, its whole text is selected and typing
 // replaces it, as Tab and Enter do.
 const ClickCase kClickCases[] = {
@@ -84,6 +86,9 @@ struct RefusalCase {
     const char* text;
     const char* message;
 };
+
+void PrintTo(Entry entry, std::ostream* os) { *os << (entry == Entry::Typed ? "typed" : "pasted"); }
+void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.column << " " << c.text; }
 
 // A minus is refused in every numeric column, typed or pasted alike, and
 // so is a number the table cannot hold as it was typed.
@@ -154,6 +159,23 @@ TEST_F(WindowTest, TheWidestValuesACellTakesReadBackAsTyped) {
     EXPECT_EQ(grid().getitem(3, 3), QStringLiteral("12345678901234.5"));
     EXPECT_EQ(grid().getitem(3, 4), QStringLiteral("0.0325"));
     EXPECT_EQ(grid().getitem(3, 5), QStringLiteral("99999999999999"));
+}
+
+// A value stored earlier that a cell would refuse today (a negative
+// deduction) is not held against the user who only passes through it.
+TEST_F(WindowTest, AStoredValueIsNotRefusedAsItStands) {
+    std::vector<lumo_test::TaxRow> rows = lumo_test::edgeCaseTable();
+    rows[1].kc = "-105";
+    openOn(rows);
+    clickCell(2, 5);
+    ASSERT_NE(editor(), nullptr);
+    EXPECT_EQ(editor()->text(), QStringLiteral("-105"));
+    clickCell(3, 5);
+    EXPECT_EQ(grid().getrow(), 3);
+    typeInto(2, 5, QStringLiteral("-106"));
+    press(Qt::Key_Tab);
+    EXPECT_EQ(boxTexts(), std::vector<QString>{
+                              QStringLiteral("“速算扣除法”中的“-106”不能为负数，请重新输入！")});
 }
 
 }  // namespace

@@ -1,6 +1,12 @@
+#include <QMessageBox>
+#include <QPushButton>
 #include <QSqlQuery>
+#include <QTimer>
+#include <string>
+#include <tuple>
 
 #include "host/core/transaction.h"
+#include "host/gui/dialog_message_boxes.h"
 #include "tests/maintenance/window_fixture.h"
 
 namespace {
@@ -292,6 +298,132 @@ TEST_F(WindowTest, TheCloseBoxAsksAsTheExitButtonDoes) {
     EXPECT_EQ(boxTexts(), std::vector<QString>{kUnsaved});
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(stored(), kEdgeCaseTable);
+}
+
+// Closing with something not yet saved that the old rules let slip: a
+// cell holding a text it refuses, and a base changed on its own.
+const QString kNotANumber = QStringLiteral("“应纳税所得额下限”中的“abc”不是数字，请重新输入！");
+
+enum class Closing { ExitButton, CloseBox };
+
+struct PendingCase {
+    const char* name;
+    const char* cell;  // typed into sdexx of row 2, nullptr for none
+    const char* base;  // typed into the base field, nullptr to leave it
+    int answer;
+    std::vector<QString> shown;
+    bool closed;
+    Lines stored;
+};
+
+void PrintTo(Closing closing, std::ostream* os) {
+    *os << (closing == Closing::ExitButton ? "exit button" : "close box");
+}
+void PrintTo(const PendingCase& c, std::ostream* os) { *os << c.name; }
+
+const Lines kBase5000 = {"1|0|1500|0.03|0|5000", "2|1500|4500|0.1|105|5000",
+                         "3|4500|9000|0.2|555|5000"};
+
+const PendingCase kPendingCases[] = {
+    // The refused text is a change: No discards it and closes.
+    {"refused_cell_discarded", "abc", nullptr, host::kAnswerNo, {kUnsaved}, true, kEdgeCaseTable},
+    // Yes tries to save: the refusal shows and the window stays open.
+    {"refused_cell_kept",
+     "abc",
+     nullptr,
+     host::kAnswerYes,
+     {kUnsaved, kNotANumber},
+     false,
+     kEdgeCaseTable},
+    {"base_discarded", nullptr, "5000", host::kAnswerNo, {kUnsaved}, true, kEdgeCaseTable},
+    {"base_saved", nullptr, "5000", host::kAnswerYes, {kUnsaved, kSaved}, true, kBase5000},
+    // Typed again as it was: nothing to ask.
+    {"base_as_shown", nullptr, "3500", host::kAnswerYes, {}, true, kEdgeCaseTable},
+};
+
+class ClosingWithPending : public WindowTest,
+                           public ::testing::WithParamInterface<std::tuple<Closing, PendingCase>> {
+};
+
+TEST_P(ClosingWithPending, AsksAndDoesWhatTheAnswerSays) {
+    const auto& [closing, c] = GetParam();
+    openOn(lumo_test::edgeCaseTable());
+    if (c.base != nullptr) {
+        setBase(QString::fromLatin1(c.base));
+    }
+    if (c.cell != nullptr) {
+        typeInto(2, 2, QString::fromLatin1(c.cell));
+    }
+    boxes.answer({c.answer});
+    if (closing == Closing::ExitButton) {
+        click("cb_4");
+    } else {
+        window->close();
+    }
+    EXPECT_EQ(boxTexts(), c.shown);
+    EXPECT_EQ(!window->isVisible(), c.closed);
+    EXPECT_EQ(stored(), c.stored);
+    if (!c.closed) {
+        ASSERT_NE(editor(), nullptr);
+        EXPECT_EQ(editor()->text(), QString::fromLatin1(c.cell));
+        EXPECT_EQ(grid().getcolumn(), 2);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ClosingWithPending,
+                         ::testing::Combine(::testing::Values(Closing::ExitButton,
+                                                              Closing::CloseBox),
+                                            ::testing::ValuesIn(kPendingCases)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param) == Closing::ExitButton
+                                                    ? "exit_"
+                                                    : "close_box_") +
+                                    std::get<1>(info.param).name;
+                         });
+
+// After a save, the base saved is the one shown: closing asks nothing.
+TEST_F(WindowTest, ASavedBaseIsNoLongerAChange) {
+    openOn(lumo_test::edgeCaseTable());
+    setBase(QStringLiteral("5000"));
+    click("cb_3");
+    boxes.clear();
+    click("cb_4");
+    EXPECT_EQ(boxTexts(), std::vector<QString>{});
+    EXPECT_FALSE(window->isVisible());
+}
+
+// With the real boxes, which take the focus while they are up, the user
+// closing on a refused cell meets the question first, then, having
+// answered Yes, the refusal once.
+TEST_F(WindowTest, TheRealQuestionComesBeforeTheRefusal) {
+    host::DialogMessageBoxes dialogs;
+    host::ScopedMessageBoxResponder scope(dialogs);
+    std::vector<QString> seen;
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [&seen] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box != nullptr && box->isVisible()) {
+            seen.push_back(box->text());
+            box->defaultButton()->click();
+        }
+    });
+    user.start(5);
+    for (const Closing closing : {Closing::ExitButton, Closing::CloseBox}) {
+        SCOPED_TRACE(closing == Closing::ExitButton ? "exit button" : "close box");
+        seen.clear();
+        openOn(lumo_test::edgeCaseTable());
+        typeInto(2, 2, QStringLiteral("abc"));
+        if (closing == Closing::ExitButton) {
+            click("cb_4");
+        } else {
+            window->close();
+        }
+        QTest::qWait(20);
+        EXPECT_EQ(seen, (std::vector<QString>{kUnsaved, kNotANumber}));
+        EXPECT_TRUE(window->isVisible());
+        ASSERT_NE(editor(), nullptr);
+        EXPECT_EQ(editor()->text(), QStringLiteral("abc"));
+    }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "windows/maintenance/grid_cell_delegate.h"
 
+#include <QApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <variant>
@@ -94,16 +96,42 @@ bool GridCellDelegate::acceptEditorText() {
 
 bool GridCellDelegate::mayLeaveCell() { return refusing_ || checkEditorText(true); }
 
+QString GridCellDelegate::valueText() const {
+    return editorIndex_.isValid() ? editorIndex_.data(Qt::EditRole).toString() : QString();
+}
+
+bool GridCellDelegate::holdsTypedText() const {
+    return editor_ != nullptr && editorIndex_.isValid() && editor_->text() != valueText();
+}
+
+void GridCellDelegate::revertEditorText() {
+    if (holdsTypedText()) {
+        editor_->setText(valueText());
+    }
+}
+
+std::optional<d_gz_slb::Refusal> GridCellDelegate::refusalOf(const QString& text) const {
+    // A value stored before (or by another program) is never refused as it
+    // stands: only what the user types.
+    if (text == valueText()) {
+        return std::nullopt;
+    }
+    const auto read = d_gz_slb::readTypedText(editorIndex_.column(), text);
+    if (const auto* refusal = std::get_if<d_gz_slb::Refusal>(&read)) {
+        return *refusal;
+    }
+    return std::nullopt;
+}
+
 bool GridCellDelegate::checkEditorText(bool focusLost) {
     if (editor_ == nullptr || !editorIndex_.isValid()) {
         return true;
     }
-    const int column = editorIndex_.column();
-    const auto read = d_gz_slb::readTypedText(column, editor_->text());
-    const auto* refusal = std::get_if<d_gz_slb::Refusal>(&read);
-    if (refusal == nullptr) {
+    const std::optional<d_gz_slb::Refusal> refusal = refusalOf(editor_->text());
+    if (!refusal) {
         return true;
     }
+    const int column = editorIndex_.column();
     QPointer<QLineEdit> editor = editor_;
     if (focusLost && editor_->text() == refusedText_) {
         editor->setFocus(Qt::OtherFocusReason);
@@ -136,7 +164,17 @@ bool GridCellDelegate::eventFilter(QObject* object, QEvent* event) {
             }
         } else if (event->type() == QEvent::FocusOut) {
             // The refusal's own message box takes the focus for a moment.
-            if (refusing_ || !checkEditorText(true)) {
+            if (refusing_) {
+                return true;
+            }
+            // Another window coming up (a question, a menu) or the exit button
+            // taking the focus does not leave the cell: a text it refuses
+            // stays as it is, unsaid, and unsaved.
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            const bool cellStays =
+                reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
+                (closeControl_ != nullptr && QApplication::focusWidget() == closeControl_);
+            if (cellStays ? refusalOf(editor_->text()).has_value() : !checkEditorText(true)) {
                 return true;
             }
         }

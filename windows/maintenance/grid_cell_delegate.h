@@ -5,10 +5,14 @@
 #include <QStyledItemDelegate>
 
 #include <QLineEdit>
+#include <optional>
 
-// Edits a grid cell in place with a plain line edit. A text that is not a
-// number of the column's kind is refused with a message naming the column,
-// and the cell keeps the focus; Enter is handed to the grid's Enter rule.
+#include "windows/maintenance/d_gz_slb.h"
+
+// Edits a grid cell in place with a plain line edit. A typed text the
+// column cannot take (no number of its kind, below zero, more digits than
+// the table keeps) is refused with a message naming the column, and the
+// cell keeps the focus; Enter is handed to the grid's Enter rule.
 class GridCellDelegate : public QStyledItemDelegate {
     Q_OBJECT
 
@@ -30,6 +34,13 @@ public:
     // Whether the cursor may leave the cell: not while it holds a text that
     // is not a number (refused as on a focus change).
     bool mayLeaveCell();
+    // Whether the open cell holds a text other than its value, taken or not.
+    bool holdsTypedText() const;
+    // Puts the open cell's value back in place of what was typed.
+    void revertEditorText();
+    // The focus moving to this control (the window's exit button) leaves the
+    // cell unchecked: the close question covers what the cell holds.
+    void setCloseControl(QWidget* control) { closeControl_ = control; }
 
 Q_SIGNALS:
     void enterPressed();
@@ -42,6 +53,12 @@ private:
     // the message for a text already refused.
     bool checkEditorText(bool focusLost = false);
 
+    // The open cell's text as its value shows it.
+    QString valueText() const;
+    // Why the cell would refuse a text; the value's own text it never refuses.
+    std::optional<d_gz_slb::Refusal> refusalOf(const QString& text) const;
+
+    QPointer<QWidget> closeControl_;
     mutable QPointer<QLineEdit> editor_;
     mutable QPersistentModelIndex editorIndex_;
     bool refusing_ = false;

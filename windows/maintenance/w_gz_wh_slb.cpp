@@ -19,6 +19,7 @@
 #include "windows/maintenance/d_gz_slb.h"
 #include "windows/maintenance/data_grid.h"
 #include "windows/maintenance/dberror_messages.h"
+#include "windows/maintenance/grid_cell_delegate.h"
 #include "windows/maintenance/maintenance_texts.h"
 #include "windows/maintenance/w_gz_wh_slb_layout.h"
 
@@ -152,6 +153,7 @@ void w_gz_wh_slb::createControls() {
     connect(cb_2, &uo_button_xp::clicked, this, &w_gz_wh_slb::ue_del);
     connect(cb_3, &uo_button_xp::clicked, this, [this] { ue_update(); });
     connect(cb_4, &uo_button_xp::clicked, this, &QWidget::close);
+    dw_1->delegate().setCloseControl(cb_4);
     connect(dw_1, &DataGrid::ue_enter, this, &w_gz_wh_slb::dw_1_ue_enter);
 }
 
@@ -167,6 +169,7 @@ void w_gz_wh_slb::open() {
             js ? tax::Decimal::parse(js->toStdString()) : std::nullopt;
         // The base is always shown without decimals.
         sle_1->setText(value ? QString::fromStdString(value->truncate(0).toString()) : QString());
+        shownBase_ = sle_1->text();
         // The first control in tab order, as with any window that opens.
         sle_1->setFocus(Qt::OtherFocusReason);
     } else {
@@ -225,6 +228,7 @@ int w_gz_wh_slb::ue_update() {
         dw_1->setitem(i, d_gz_slb::kJsColumn + 1, QString::number(*base));
     }
     if (saveCommitted()) {
+        shownBase_ = sle_1->text();
         host::messageBox(title, QStringLiteral("数据保存成功！"), host::MessageIcon::Exclamation);
         return 1;
     }
@@ -245,16 +249,20 @@ bool w_gz_wh_slb::saveCommitted() {
 }
 
 bool w_gz_wh_slb::closequery() {
-    // A value still being typed counts as a change, and one that is not a
-    // number keeps the window open.
-    if (dw_1->accepttext() != 1) {
-        return false;
+    // A text still being typed into a cell counts as a change, even one the
+    // cell refuses, and so does a base other than the one shown.
+    const bool pending = dw_1->delegate().holdsTypedText() || sle_1->text() != shownBase_ ||
+                         dw_1->modifiedcount() + dw_1->deletedcount() >= 1;
+    if (!pending) {
+        return true;
     }
-    if (dw_1->modifiedcount() + dw_1->deletedcount() >= 1 &&
-        ask(QStringLiteral("尚有数据未存盘，是否保存?"))) {
+    if (ask(QStringLiteral("尚有数据未存盘，是否保存?"))) {
         // A save that fails or is refused keeps the window open with its changes.
         return ue_update() == 1;
     }
+    // No: everything goes, the cell's text too (it must not be refused on
+    // the way out).
+    dw_1->delegate().revertEditorText();
     return true;
 }
 

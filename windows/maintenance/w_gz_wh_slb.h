@@ -32,7 +32,8 @@ public:
     void ue_del();
     // Writes the base into every row and saves: 1 saved, -1 refused or failed.
     int ue_update();
-    // Offers to save pending changes; false keeps the window open.
+    // Offers to save pending changes, a text typed into a cell and a changed
+    // base among them; false keeps the window open.
     bool closequery();
 
     // The base as sle_1 holds it: a whole, non-negative number of yuan.
@@ -56,6 +57,7 @@ private:
 
     host::Transaction& sqlca_;
     bool opened_ = false;
+    QString shownBase_;  // the base as opened or last saved
     uo_button_xp* cb_1 = nullptr;
     uo_button_xp* cb_2 = nullptr;
     uo_button_xp* cb_3 = nullptr;

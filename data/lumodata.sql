@@ -2,10 +2,13 @@
 -- 5000 on every row. Rates are fractions (0.03 is 3 %).
 -- Amounts are NUMERIC(18,4): the SQLite ODBC driver hands them over as
 -- text, so 1234.5678 reads back as 1234.5678.
+-- The level jb is the key the user types. It is declared INT, not INTEGER:
+-- SQLite makes an INTEGER PRIMARY KEY the row id and fills in a missing
+-- level itself instead of refusing the row.
 BEGIN TRANSACTION;
 
 CREATE TABLE gz_sdssl (
-    jb    INTEGER       NOT NULL PRIMARY KEY,
+    jb    INT           NOT NULL PRIMARY KEY,
     sdexx NUMERIC(18,4) NOT NULL,
     sdesx NUMERIC(18,4) NOT NULL,
     sl    REAL          NOT NULL,

@@ -50,6 +50,17 @@ TEST(DbErrorMessages, OtherCodesShowTheDriverTextAndTheCode) {
     EXPECT_EQ(dberrorMessage(-7, QString(), 1), QStringLiteral("\rSQLDBCode:-7"));
 }
 
+// SQLite reports every constraint under 19 and names a missing value in
+// its text: that one is worded as the listed missing-value codes are.
+TEST(DbErrorMessages, SQLitesMissingValueIsWordedAsAnEmptyField) {
+    EXPECT_EQ(dberrorMessage(
+                  19, QStringLiteral("[SQLite]NOT NULL constraint failed: gz_sdssl.jb (19)"), 4),
+              QStringLiteral("请检查第4行有不为空的字段，输入完整信息") + kCrLf);
+    // The same words under another code are the driver's own.
+    EXPECT_EQ(dberrorMessage(42, QStringLiteral("NOT NULL constraint failed"), 4),
+              QStringLiteral("NOT NULL constraint failed\rSQLDBCode:42"));
+}
+
 TEST(DbErrorMessages, OneStopBoxTitledSystemPromptAndTheGridIsToldNotToShowItsOwn) {
     lumo_test::ScriptedMessageBoxes boxes;
     for (const long code : {2627L, 42L}) {

@@ -193,4 +193,25 @@ TEST_F(WindowTest, ADeleteWhoseCommitFailsIsReportedAndSentAgainWithTheNextSave)
     EXPECT_EQ(stored(), (Lines{"1|0|1500|0.03|0|3500", "3|4500|9000|0.2|555|3500"}));
 }
 
+// The level is the table's key and nothing fills it in: a new row without
+// one is refused by the database, worded as a missing value of its row.
+TEST_F(WindowTest, ANewRowWithoutALevelIsRefusedAsIncomplete) {
+    openOn(lumo_test::edgeCaseTable());
+    click("cb_1");
+    ASSERT_EQ(grid().getcolumn(), 1);
+    press(Qt::Key_Tab);
+    for (const char* value : {"9000", "35000", "0.25"}) {
+        QTest::keyClicks(editor(), QString::fromLatin1(value));
+        press(Qt::Key_Tab);
+    }
+    QTest::keyClicks(editor(), QStringLiteral("1005"));
+    click("cb_3");
+    ASSERT_EQ(boxTexts(),
+              (std::vector<QString>{QStringLiteral("请检查第4行有不为空的字段，输入完整信息\r\n"),
+                                    kSaveFailed}));
+    EXPECT_EQ(boxes.shown()[0].title, QStringLiteral("系统提示"));
+    EXPECT_EQ(stored(), kEdgeCaseTable);
+    EXPECT_EQ(grid().modifiedcount(), 4);
+}
+
 }  // namespace

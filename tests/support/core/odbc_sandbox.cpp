@@ -169,7 +169,7 @@ void OdbcSandbox::writeDatabase(const std::vector<TaxRow>& rows) {
     const Direct db(databasePath());
     if (holdsNull(rows)) {
         db.exec(
-            "drop table gz_sdssl; create table gz_sdssl (jb INTEGER NOT NULL PRIMARY KEY, "
+            "drop table gz_sdssl; create table gz_sdssl (jb INT NOT NULL PRIMARY KEY, "
             "sdexx NUMERIC(18,4), sdesx NUMERIC(18,4), sl REAL, kc NUMERIC(18,4), "
             "js NUMERIC(18,4))");
     } else {

@@ -3,21 +3,25 @@
 #include <QString>
 #include <vector>
 
+#include "host/core/data_source_text.h"
+
 namespace host {
 
-// One attribute of a data source, e.g. {"Database", "/path/lumodata.dll"}.
-struct DataSourceAttribute {
-    QString name;
-    QString value;
-};
+// The user data-source file the driver manager reads: the file ODBCINI
+// names when it is set, otherwise .odbc.ini in the account's home folder.
+// Like unixODBC, the home folder is the account's, not HOME.
+QString userDataSourceFile();
 
-// Writes the user data source `name` through unixODBC's installer API, in
-// user mode (the file ODBCINI names, else ~/.odbc.ini): its attributes in
-// order, then, last, its line in [ODBC Data Sources] with the driver's
-// description. Other data sources and other attributes are kept. A value
-// holding a line break would start a new line in the file, so it is
-// written empty instead. Failed writes are skipped; returns whether every
-// write succeeded.
+// Writes the user data source `name` into the user data-source file: its
+// attributes and its line in [ODBC Data Sources] with the driver's
+// description; everything else in the file, byte for byte, stays (see
+// withDataSource). When the file already holds all of it nothing is
+// written. Otherwise, under a lock on the file so that programs starting at
+// the same moment take turns, the new text goes into a temporary file in
+// the same folder, is flushed to disk and renamed over the old one: a write
+// that fails (a full disk) leaves the old file whole. A file that is a
+// symbolic link stays one; the file it points at is replaced. Returns
+// whether the file holds the data source now.
 bool writeUserDataSource(const QString& name, const std::vector<DataSourceAttribute>& attributes,
                          const QString& description);
 

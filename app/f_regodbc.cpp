@@ -49,6 +49,13 @@ int f_regodbc(const QString& gs_app_path) {
                                   {QStringLiteral("NoCreat"), QStringLiteral("1")},
                                   // Wait this many milliseconds for another program's lock.
                                   {QStringLiteral("Timeout"), QStringLiteral("5000")},
+                                  // Whatever an older section held: a save is one
+                                  // transaction, journalled and synced to disk, and the
+                                  // driver loads no library of another's choosing.
+                                  {QStringLiteral("NoTXN"), QStringLiteral("0")},
+                                  {QStringLiteral("LoadExt"), QString()},
+                                  {QStringLiteral("JournalMode"), QStringLiteral("DELETE")},
+                                  {QStringLiteral("SyncPragma"), QStringLiteral("FULL")},
                               },
                               sqliteDriverDescription());
     return 1;

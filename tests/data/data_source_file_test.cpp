@@ -87,7 +87,11 @@ QByteArray registeredSection(const QByteArray& driver, const QString& folder) {
            "/lumodata.dll\r\n"
            "Description=my old table\r\n"
            "NoCreat=1\r\n"
-           "Timeout=5000\r\n";
+           "Timeout=5000\r\n"
+           "NoTXN=0\r\n"
+           "LoadExt=\r\n"
+           "JournalMode=DELETE\r\n"
+           "SyncPragma=FULL\r\n";
 }
 
 // The Driver line of the lumodata section, as registered.
@@ -176,6 +180,42 @@ TEST(DataSourceFile, AMissingSectionOrListLineIsAdded) {
         sandbox.copyShippedDatabase();
         EXPECT_EQ(sandbox.connect(sqlca), 0) << written.toStdString();
     }
+}
+
+// Values an older section may hold that would make a save not atomic or
+// load a library at every start are written with their safe values; the
+// section's other values stay. The connection then runs journalled and
+// fully synced.
+TEST(DataSourceFile, UnsafeOldValuesAreWrittenSafeAtEveryStart) {
+    OdbcSandbox sandbox;
+    writeFile(sandbox.odbcIniPath(),
+              "[ODBC Data Sources]\n"
+              "lumodata=SQLite3 ODBC Driver\n"
+              "\n"
+              "[lumodata]\n"
+              "NoTXN=1\n"
+              "LoadExt=" +
+                  QFile::encodeName(sandbox.appPath()) +
+                  "/evil.so\n"
+                  "JournalMode=OFF\n"
+                  "SyncPragma=OFF\n"
+                  "StepAPI=1\n");
+    EXPECT_EQ(f_regodbc(sandbox.appPath()), 1);
+    const QByteArray written = readFile(sandbox.odbcIniPath());
+    for (const char* line : {"\nNoTXN=0\n", "\nLoadExt=\n", "\nJournalMode=DELETE\n",
+                             "\nSyncPragma=FULL\n", "\nStepAPI=1\n"}) {
+        EXPECT_EQ(written.count(line), 1) << line << written.toStdString();
+    }
+    EXPECT_FALSE(written.contains("evil.so"));
+
+    sandbox.copyShippedDatabase();
+    host::Transaction sqlca;
+    ASSERT_EQ(sandbox.connect(sqlca), 0);
+    QSqlQuery pragma(sqlca.database());
+    ASSERT_TRUE(pragma.exec(QStringLiteral("PRAGMA journal_mode")) && pragma.next());
+    EXPECT_EQ(pragma.value(0).toString(), QStringLiteral("delete"));
+    ASSERT_TRUE(pragma.exec(QStringLiteral("PRAGMA synchronous")) && pragma.next());
+    EXPECT_EQ(pragma.value(0).toInt(), 2);  // FULL
 }
 
 constexpr char kRaceFolder[] = "LUMO_TEST_RACE_FOLDER";

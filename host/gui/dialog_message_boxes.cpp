@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QWindow>
 
 namespace host {
 namespace {
@@ -30,12 +31,24 @@ QString withLineFeeds(const QString& text) {
     return shown;
 }
 
+// An empty title is one the window system fills with the program's name;
+// a blank one it shows as it is. The box's own title stays empty.
+void showEmptyTitle(QMessageBox& box) {
+    box.winId();  // the native window, to title
+    if (QWindow* window = box.windowHandle()) {
+        window->setTitle(QStringLiteral(" "));
+    }
+}
+
 }  // namespace
 
 int DialogMessageBoxes::respond(const MessageBoxRequest& request) {
     QMessageBox box(toQtIcon(request.icon), request.title, withLineFeeds(request.text),
                     QMessageBox::NoButton, QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
+    if (request.title.isEmpty()) {
+        showEmptyTitle(box);
+    }
     if (request.buttons == MessageButtons::YesNo) {
         QPushButton* yes = box.addButton(QStringLiteral("是(&Y)"), QMessageBox::YesRole);
         QPushButton* no = box.addButton(QStringLiteral("否(&N)"), QMessageBox::NoRole);

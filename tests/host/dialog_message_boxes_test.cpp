@@ -2,12 +2,18 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDeadlineTimer>
+#include <QFileInfo>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 #include "host/gui/dialog_message_boxes.h"
+#include "tests/startup/private_display.h"
 
 namespace {
 
@@ -120,5 +126,66 @@ TEST_P(RealMessageBox, ShowsTheRequestAndAnswersOneOrTwo) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, RealMessageBox, ::testing::ValuesIn(kDialogCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+constexpr char kShowUntitled[] = "LUMO_TEST_SHOW_UNTITLED_BOX";
+
+// A box whose title is empty (the failed delete's) keeps its title bar
+// empty on a real window system, which would otherwise put the program's
+// name there. The box is shown by this test program started again on a
+// private display.
+TEST(RealMessageBoxTitle, AnEmptyTitleShowsNoProgramName) {
+    if (qEnvironmentVariableIsSet(kShowUntitled)) {
+        host::DialogMessageBoxes real;
+        host::ScopedMessageBoxResponder scope(real);
+        QTimer guard;  // ends a box no one answers
+        guard.setSingleShot(true);
+        QObject::connect(&guard, &QTimer::timeout, [] {
+            if (QWidget* box = QApplication::activeModalWidget()) {
+                box->close();
+            }
+        });
+        guard.start(lumo_test::kGuardMs);
+        host::messageBox(QString(), QStringLiteral("x"));
+        return;
+    }
+    ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty());
+    ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty());
+    lumo_test::PrivateDisplay display;
+    ASSERT_TRUE(display.ok());
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), display.name());
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.insert(QString::fromLatin1(kShowUntitled), QStringLiteral("1"));
+    child.setProcessEnvironment(env);
+    child.start(
+        QCoreApplication::applicationFilePath(),
+        {QStringLiteral("--gtest_filter=RealMessageBoxTitle.AnEmptyTitleShowsNoProgramName")});
+    ASSERT_TRUE(child.waitForStarted(lumo_test::kGuardMs));
+
+    QString window;
+    const QDeadlineTimer guard(lumo_test::kGuardMs);
+    while (window.isEmpty() && !guard.hasExpired() && child.state() == QProcess::Running) {
+        window = lumo_test::xdotool(display.name(),
+                                    {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                     QStringLiteral("--pid"), QString::number(child.processId())})
+                     .split(u'\n')
+                     .first();
+        if (window.isEmpty()) {
+            QThread::msleep(100);
+        }
+    }
+    ASSERT_FALSE(window.isEmpty()) << "no box appeared";
+    const QString title =
+        lumo_test::xdotool(display.name(), {QStringLiteral("getwindowname"), window});
+    EXPECT_TRUE(title.trimmed().isEmpty()) << title.toStdString();
+    EXPECT_FALSE(title.contains(QFileInfo(QCoreApplication::applicationFilePath()).fileName()));
+
+    lumo_test::xdotool(display.name(),
+                       {QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
+    lumo_test::xdotool(display.name(), {QStringLiteral("key"), QStringLiteral("Return")});
+    ASSERT_TRUE(child.waitForFinished(lumo_test::kGuardMs));
+    EXPECT_EQ(child.exitCode(), 0) << child.readAllStandardOutput().toStdString();
+}
 
 }  // namespace

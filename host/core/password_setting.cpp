@@ -1,5 +1,9 @@
 #include "host/core/password_setting.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -10,9 +14,6 @@ namespace host {
 namespace {
 
 constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-constexpr QFileDevice::Permissions kOthers = QFileDevice::ReadGroup | QFileDevice::WriteGroup |
-                                             QFileDevice::ExeGroup | QFileDevice::ReadOther |
-                                             QFileDevice::WriteOther | QFileDevice::ExeOther;
 
 QString passwordKey() { return QStringLiteral("database/password"); }
 
@@ -33,6 +34,23 @@ bool createSettingsFile(const QString& path, const QString& defaultValue) {
     return settings.status() == QSettings::NoError;
 }
 
+// Narrows a settings file that others may read to its owner, but only a
+// regular file of our own. Through a symbolic link the file it points at
+// could be anyone's or anything; it is left alone, and so is another's file.
+void narrowToOwner(const QString& path) {
+    const int file =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (file < 0) {
+        return;  // a link, among others
+    }
+    struct stat info {};
+    if (::fstat(file, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid() &&
+        (info.st_mode & (S_IRWXG | S_IRWXO)) != 0) {
+        ::fchmod(file, S_IRUSR | S_IWUSR);
+    }
+    ::close(file);
+}
+
 }  // namespace
 
 QString settingsFilePath() {
@@ -46,9 +64,7 @@ QString databasePassword(const QString& defaultValue) {
         createSettingsFile(path, defaultValue);
         return defaultValue;
     }
-    if (QFile::permissions(path) & kOthers) {
-        QFile::setPermissions(path, kOwnerOnly);
-    }
+    narrowToOwner(path);
     const QSettings settings(path, QSettings::IniFormat);
     const QVariant value = settings.value(passwordKey());
     if (!value.isValid()) {

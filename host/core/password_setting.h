@@ -11,7 +11,9 @@ QString settingsFilePath();
 // The database password from the settings file. When the file does not
 // exist it is created, readable and writable by its owner only, holding
 // defaultValue; an existing file is never rewritten (a file missing the
-// value gives defaultValue), only its permissions narrowed to the owner.
+// value gives defaultValue), only its permissions narrowed to the owner
+// when it is a regular file of the user's own (a symbolic link's target and
+// another's file are left as they are).
 // The value is a secret: nothing here shows, prints or logs it.
 QString databasePassword(const QString& defaultValue);
 

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QFile>
 #include <QFileInfo>
@@ -74,6 +75,41 @@ TEST(PasswordSetting, FileWithoutTheValueGivesTheDefaultAndStaysAsItIs) {
     }
     EXPECT_TRUE(loadDatabaseSettings().gs_pwd == defaultPassword);
     EXPECT_TRUE(contentOf(path) == other);
+}
+
+// Only a regular file of the user's own is narrowed: a settings file that
+// is a link keeps the file it points at as it was (a link may point at any
+// file), and so does a file that belongs to someone else.
+TEST(PasswordSetting, OnlyARegularFileOfOurOwnIsNarrowed) {
+    lumo_test::OdbcSandbox sandbox;
+    const QString path = host::settingsFilePath();
+    loadDatabaseSettings();
+    QFile::remove(path);
+    constexpr QFileDevice::Permissions kReadable =
+        kOwnerReadWrite | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+
+    const QString shared = sandbox.appPath() + QStringLiteral("/shared.conf");
+    {
+        QFile file(shared);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[database]\npassword=linked\n");
+    }
+    QFile::setPermissions(shared, kReadable);
+    ASSERT_TRUE(QFile::link(shared, path));
+    EXPECT_TRUE(loadDatabaseSettings().gs_pwd == QStringLiteral("linked"));
+    EXPECT_EQ(modeOf(shared), kReadable);
+    EXPECT_TRUE(QFileInfo(path).isSymLink());
+
+    // Another's file, where this account may hand one over (as root).
+    QFile::remove(path);
+    ASSERT_TRUE(QFile::copy(shared, path));
+    QFile::setPermissions(path, kReadable);
+    constexpr uid_t kNobody = 65534;
+    if (::chown(QFile::encodeName(path).constData(), kNobody, kNobody) != 0) {
+        GTEST_SKIP() << "this account cannot give a file to another";
+    }
+    loadDatabaseSettings();
+    EXPECT_EQ(modeOf(path), kReadable);
 }
 
 }  // namespace

@@ -22,8 +22,8 @@ struct DataSourceAttribute {
 // at the end of the file. Names of sections and attributes match without
 // regard to case, as the driver manager reads them. A value holding a line
 // break would start a new line of its own, so it is written empty instead.
-QByteArray withDataSource(const QByteArray& file, const QString& name,
-                          const std::vector<DataSourceAttribute>& attributes,
-                          const QString& description);
+[[nodiscard]] QByteArray withDataSource(const QByteArray& file, const QString& name,
+                                        const std::vector<DataSourceAttribute>& attributes,
+                                        const QString& description);
 
 }  // namespace host

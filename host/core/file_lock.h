@@ -17,7 +17,7 @@ public:
     FileLock(const FileLock&) = delete;
     FileLock& operator=(const FileLock&) = delete;
 
-    bool held() const { return descriptor_ >= 0; }
+    [[nodiscard]] bool held() const { return descriptor_ >= 0; }
 
 private:
     int descriptor_ = -1;

@@ -10,7 +10,7 @@ namespace host {
 // The user data-source file the driver manager reads: the file ODBCINI
 // names when it is set, otherwise .odbc.ini in the account's home folder.
 // Like unixODBC, the home folder is the account's, not HOME.
-QString userDataSourceFile();
+[[nodiscard]] QString userDataSourceFile();
 
 // Writes the user data source `name` into the user data-source file: its
 // attributes and its line in [ODBC Data Sources] with the driver's

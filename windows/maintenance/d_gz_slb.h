@@ -82,7 +82,8 @@ enum class Refusal {
 // why the cell refuses it. Amounts and rates keep at most 14 digits before
 // the point and 4 after it, and at most 15 in all when there is a fraction:
 // the embedded database keeps such a number as a double.
-std::variant<host::ColumnValue, Refusal> readTypedText(int column, const QString& text);
+[[nodiscard]] std::variant<host::ColumnValue, Refusal> readTypedText(int column,
+                                                                     const QString& text);
 // The same, std::nullopt for a refused text.
 std::optional<host::ColumnValue> fromTypedText(int column, const QString& text);
 // A value as the database returned it (it may carry an exponent).

@@ -35,7 +35,7 @@ public:
     // is not a number (refused as on a focus change).
     bool mayLeaveCell();
     // Whether the open cell holds a text other than its value, taken or not.
-    bool holdsTypedText() const;
+    [[nodiscard]] bool holdsTypedText() const;
     // Puts the open cell's value back in place of what was typed.
     void revertEditorText();
     // The focus moving to this control (the window's exit button) leaves the
@@ -54,9 +54,9 @@ private:
     bool checkEditorText(bool focusLost = false);
 
     // The open cell's text as its value shows it.
-    QString valueText() const;
+    [[nodiscard]] QString valueText() const;
     // Why the cell would refuse a text; the value's own text it never refuses.
-    std::optional<d_gz_slb::Refusal> refusalOf(const QString& text) const;
+    [[nodiscard]] std::optional<d_gz_slb::Refusal> refusalOf(const QString& text) const;
 
     QPointer<QWidget> closeControl_;
     mutable QPointer<QLineEdit> editor_;

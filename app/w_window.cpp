@@ -8,10 +8,6 @@
 #include "host/core/units.h"
 #include "host/gui/colors.h"
 
-namespace {
-constexpr std::uint32_t kBackgroundColour = 67108864;
-}
-
 w_window::w_window(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("w_window"));
     setWindowTitle(QStringLiteral("Base Window"));
@@ -19,7 +15,7 @@ w_window::w_window(QWidget* parent) : QDialog(parent) {
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, host::colorFromCode(kBackgroundColour));
+    palette.setColor(QPalette::Window, host::colorFromCode(host::colorcode::kButtonFace));
     setPalette(palette);
     setAutoFillBackground(true);
     setLayoutSize(kWidthUnits, kHeightUnits, true);

@@ -14,13 +14,13 @@
 
 namespace {
 
-constexpr std::uint32_t kWhite = host::rgb(255, 255, 255);
+using host::colorcode::kWhite;
 constexpr std::uint32_t kReadOnlyBackground = host::rgb(240, 232, 216);
 constexpr std::uint32_t kDisabledText = host::rgb(161, 161, 146);
 constexpr std::uint32_t kEnabledText = host::rgb(0, 0, 0);
-constexpr std::uint32_t kFrameColor = 28941695;       // 127,157,185
-constexpr std::uint32_t kRectangleFill = 1073741824;  // the window background
-constexpr std::uint32_t kDesignTextColor = 33554432;  // the window text
+constexpr std::uint32_t kFrameColor = host::colorcode::kEditFrame;
+constexpr std::uint32_t kRectangleFill = host::colorcode::kWindowBackground;
+constexpr std::uint32_t kDesignTextColor = host::colorcode::kWindowText;
 constexpr int kLineThicknessUnits = 4;
 constexpr int kDefaultFontSize = 12;
 

@@ -42,12 +42,6 @@ constexpr std::array<SystemColor, 25> kSystemColors{{
     {QPalette::ToolTipBase, qRgb(255, 255, 225)},      // 24 info background
 }};
 
-constexpr std::uint32_t kWindowText = 33554432;          // 0x02000000
-constexpr std::uint32_t kButtonFace = 67108864;          // 0x04000000
-constexpr std::uint32_t kSystemBase = 134217728;         // 0x08000000 + GetSysColor index
-constexpr std::uint32_t kTransparent = 536870912;        // 0x20000000
-constexpr std::uint32_t kWindowBackground = 1073741824;  // 0x40000000
-
 QColor fromRgbLong(std::uint32_t value) {
     return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
 }
@@ -65,25 +59,33 @@ QColor systemColor(int index) {
     return QColor(entry.xpDefault);
 }
 
+QColor xpSystemColor(int index) {
+    if (index < 0 || index >= static_cast<int>(kSystemColors.size())) {
+        return QColor(Qt::black);
+    }
+    return QColor(kSystemColors[static_cast<std::size_t>(index)].xpDefault);
+}
+
 QColor colorFromCode(std::uint32_t code) {
     if (code < 0x01000000u) {
         return fromRgbLong(code);
     }
-    if ((code & 0xFF000000u) == kTransparent) {
+    if ((code & 0xFF000000u) == colorcode::kTransparent) {
         return QColor(Qt::transparent);  // 536870912 and its legacy form 553648127
     }
     switch (code) {
-        case kWindowText:
+        case colorcode::kWindowText:
             return systemColor(kColorWindowText);
-        case kButtonFace:
+        case colorcode::kButtonFace:
             return systemColor(kColorButtonFace);
-        case kWindowBackground:
+        case colorcode::kWindowBackground:
             return systemColor(kColorWindow);
         default:
             break;
     }
-    if (code >= kSystemBase && code < kSystemBase + kSystemColors.size()) {
-        return systemColor(static_cast<int>(code - kSystemBase));
+    const std::uint32_t base = colorcode::kSystemColorBase;
+    if (code >= base && code < base + kSystemColors.size()) {
+        return systemColor(static_cast<int>(code - base));
     }
     // A symbolic code that carries its own RGB in the low bytes, such as
     // 81324524 (button face, 236,233,216) and 28941695 (127,157,185).

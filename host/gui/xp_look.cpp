@@ -4,6 +4,7 @@
 #include <QPalette>
 #include <QStyleFactory>
 
+#include "host/gui/colors.h"
 #include "host/gui/fonts.h"
 
 namespace host {
@@ -14,7 +15,7 @@ void applyXpLook(QApplication& app) {
         QApplication::setStyle(fusion);
     }
     QPalette palette;
-    const QColor face(236, 233, 216);
+    const QColor face = xpSystemColor(kColorButtonFace);
     palette.setColor(QPalette::Window, face);
     palette.setColor(QPalette::Button, face);
     palette.setColor(QPalette::WindowText, Qt::black);
@@ -22,18 +23,19 @@ void applyXpLook(QApplication& app) {
     palette.setColor(QPalette::Text, Qt::black);
     palette.setColor(QPalette::Base, Qt::white);
     palette.setColor(QPalette::AlternateBase, QColor(250, 250, 240));
-    palette.setColor(QPalette::Light, Qt::white);
-    palette.setColor(QPalette::Midlight, QColor(241, 239, 226));
+    palette.setColor(QPalette::Light, xpSystemColor(kColorButtonHighlight));
+    palette.setColor(QPalette::Midlight, xpSystemColor(kColor3dLight));
     palette.setColor(QPalette::Mid, QColor(200, 196, 180));
-    palette.setColor(QPalette::Dark, QColor(172, 168, 153));
-    palette.setColor(QPalette::Shadow, QColor(113, 111, 100));
-    palette.setColor(QPalette::Highlight, QColor(49, 106, 197));
+    palette.setColor(QPalette::Dark, xpSystemColor(kColorButtonShadow));
+    palette.setColor(QPalette::Shadow, xpSystemColor(kColor3dDarkShadow));
+    palette.setColor(QPalette::Highlight, xpSystemColor(kColorHighlight));
     palette.setColor(QPalette::HighlightedText, Qt::white);
-    palette.setColor(QPalette::ToolTipBase, QColor(255, 255, 225));
-    palette.setColor(QPalette::ToolTipText, Qt::black);
-    palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(172, 168, 153));
-    palette.setColor(QPalette::Disabled, QPalette::Text, QColor(172, 168, 153));
-    palette.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(172, 168, 153));
+    palette.setColor(QPalette::ToolTipBase, xpSystemColor(kColorInfoBackground));
+    palette.setColor(QPalette::ToolTipText, xpSystemColor(kColorInfoText));
+    const QColor grey = xpSystemColor(kColorGrayText);
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, grey);
+    palette.setColor(QPalette::Disabled, QPalette::Text, grey);
+    palette.setColor(QPalette::Disabled, QPalette::ButtonText, grey);
     QApplication::setPalette(palette);
     QApplication::setFont(hostFont(9, songTi()));
 }

@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr std::uint32_t kCaptionText = 134217729;
-
 QLabel* addLabel(QWidget* panel, const QString& name, const QString& text, int x, int y, int w,
                  int h, const QFont& font) {
     auto* label = new QLabel(text, panel);
@@ -44,7 +42,7 @@ CreditsPanel::CreditsPanel(const QString& taxKeyCaption, const QString& maintena
     QLabel* name = addLabel(this, QStringLiteral("st_name"),
                             QStringLiteral("lumo 个人所得税计算器"), 46, 80, 946, 80, nameFont);
     QPalette captionColour = name->palette();
-    captionColour.setColor(QPalette::WindowText, host::colorFromCode(kCaptionText));
+    captionColour.setColor(QPalette::WindowText, host::colorFromCode(host::colorcode::kDesktop));
     name->setPalette(captionColour);
     addLabel(this, QStringLiteral("st_version"),
              QStringLiteral("版本 %1").arg(QStringLiteral(LUMO_VERSION)), 46, 170, 946, 60, font);

@@ -21,9 +21,10 @@ namespace layout = calculator_layout;
 
 namespace {
 
-constexpr std::uint32_t kWindowText = 33554432;
-constexpr std::uint32_t kCaptionText = 134217729;
-constexpr std::uint32_t kWhite = 16777215;
+using host::colorcode::kWhite;
+using host::colorcode::kWindowText;
+// The labels and the expression take the desktop colour as their text.
+constexpr std::uint32_t kCaptionText = host::colorcode::kDesktop;
 
 QRect pixels(const layout::Placement& p) {
     return {host::unitsToPixelsX(p.x), host::unitsToPixelsY(p.y), host::unitsToPixelsX(p.width),
@@ -177,7 +178,7 @@ void w_gz_lumo::createControls() {
             [this] { em_1->setFocus(Qt::MouseFocusReason); });
 
     st_2 = makeLabel(this, QStringLiteral("st_2"), layout::thresholdLabel(), layout::st_2,
-                     host::hostFont(8, QStringLiteral("Arial"), host::kCharsetAnsi), kCaptionText,
+                     host::hostFont(8, host::arial(), host::kCharsetAnsi), kCaptionText,
                      layout::kWindowBackground, Qt::AlignHCenter);
     st_1 = makeLabel(this, QStringLiteral("st_1"), layout::expressionLabel(), layout::st_1, song9,
                      kCaptionText, layout::kWindowBackground, Qt::AlignHCenter);

@@ -6,9 +6,9 @@
 namespace calculator_layout {
 namespace {
 
-constexpr std::uint32_t kBlue = 16711680;  // digits
-constexpr std::uint32_t kRed = 255;        // operators and editing keys
-constexpr std::uint32_t kGreen = 32768;    // the tax key
+constexpr std::uint32_t kBlue = host::rgb(0, 0, 255);   // digits
+constexpr std::uint32_t kRed = host::rgb(255, 0, 0);    // operators and editing keys
+constexpr std::uint32_t kGreen = host::rgb(0, 128, 0);  // the tax key
 
 }  // namespace
 

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "host/gui/colors.h"
+
 // Where everything of the calculator window stands, in layout units, and
 // what its keys say and insert. The window reads these tables; what the
 // keys do is in the window's actions.
@@ -12,7 +14,7 @@ namespace calculator_layout {
 // Outer size of the window, frame included.
 inline constexpr int kWindowWidth = 2226;
 inline constexpr int kWindowHeight = 1120;
-inline constexpr std::uint32_t kWindowBackground = 81324524;  // button face, 236,233,216
+inline constexpr std::uint32_t kWindowBackground = host::colorcode::kXpButtonFace;
 inline constexpr int kKeyHeight = 108;
 
 struct Placement {

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "host/gui/colors.h"
+
 // Where the maintenance window's controls go, in layout units, in creation
 // order; tab order 0 means the control takes no focus.
 namespace w_gz_wh_slb_layout {
@@ -34,10 +36,10 @@ inline constexpr std::array<Control, 10> kControls{{
     {"st_2", 814, 40, 69, 56, 0},
 }};
 
-inline constexpr std::uint32_t kBackgroundColour = 67108864;
-inline constexpr std::uint32_t kTextColour = 33554432;
-inline constexpr std::uint32_t kFrameColour = 8421504;
-inline constexpr std::uint32_t kWhite = 16777215;
+inline constexpr std::uint32_t kBackgroundColour = host::colorcode::kButtonFace;
+inline constexpr std::uint32_t kTextColour = host::colorcode::kWindowText;
+inline constexpr std::uint32_t kFrameColour = host::colorcode::kGrey;
+inline constexpr std::uint32_t kWhite = host::colorcode::kWhite;
 inline constexpr int kFrameThickness = 4;
 
 }  // namespace w_gz_wh_slb_layout

@@ -18,7 +18,7 @@ public:
     static constexpr int style_normal = 0;
     static constexpr int style_balloontip = 1;
 
-    // Tool flags (ttf_*).
+    // Tool flags (ttf_*), as the tip window reads them.
     static constexpr int ttf_centertip = 2;
     static constexpr int ttf_rtlreading = 4;
     static constexpr int ttf_subclass = 16;

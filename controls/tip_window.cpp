@@ -9,6 +9,7 @@
 #include <QStyle>
 #include <algorithm>
 
+#include "controls/nvo_tooltips.h"
 #include "host/gui/colors.h"
 
 namespace {
@@ -16,10 +17,6 @@ namespace {
 // The system's usual timing: the pause before a tip and its display time.
 constexpr int kInitialMs = 500;
 constexpr int kAutoPopMs = 5000;
-
-// GetSysColor indices of the tip's colours.
-constexpr int kColorInfoText = 23;
-constexpr int kColorInfoBackground = 24;
 
 constexpr int kCursorHeight = 20;  // a rectangular tip shows below the pointer
 constexpr int kPadX = 3;
@@ -68,7 +65,7 @@ TipWindow::TipWindow(bool balloon)
     : QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
                            Qt::WindowTransparentForInput),
       balloon_(balloon),
-      background_(host::systemColor(kColorInfoBackground)) {
+      background_(host::systemColor(host::kColorInfoBackground)) {
     setObjectName(QStringLiteral("tooltips_class32"));
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -149,7 +146,9 @@ const TipWindow::Tool* TipWindow::find(QWidget* owner, int uid) const {
 
 TipWindow::Tool* TipWindow::hit(QWidget* owner, const QPoint& pos) {
     for (Tool& t : tools_) {
-        if (t.owner && t.owner == owner && !(t.flags & kTrack) && t.rect.contains(pos)) return &t;
+        if (t.owner && t.owner == owner && !(t.flags & nvo_tooltips::ttf_track) &&
+            t.rect.contains(pos))
+            return &t;
     }
     return nullptr;
 }
@@ -191,7 +190,7 @@ void TipWindow::relayEvent(QWidget* owner, int message, const QPoint& pos) {
 void TipWindow::popUp() {
     const Tool* t = find(currentOwner_, currentUid_);
     if (t == nullptr || t->text.isEmpty() || !t->owner->isVisible()) return;
-    const bool centred = t->flags & kCenterTip;
+    const bool centred = t->flags & nvo_tooltips::ttf_centertip;
     const QPoint anchor =
         centred ? t->owner->mapToGlobal(QPoint(t->rect.center().x(), t->rect.bottom() + 1))
                 : t->owner->mapToGlobal(lastPos_);
@@ -214,7 +213,8 @@ void TipWindow::trackActivate(QWidget* owner, int uid, bool active) {
 void TipWindow::trackPosition(const QPoint& screenPos) {
     trackPos_ = screenPos;
     const Tool* t = find(currentOwner_, currentUid_);
-    if (isVisible() && t != nullptr && (t->flags & kTrack)) showTool(*t, trackPos_, Placement::At);
+    if (isVisible() && t != nullptr && (t->flags & nvo_tooltips::ttf_track))
+        showTool(*t, trackPos_, Placement::At);
 }
 
 void TipWindow::setMaxTipWidth(int pixels) { maxWidth_ = pixels; }
@@ -306,7 +306,7 @@ void TipWindow::hideTip() {
 
 void TipWindow::paintEvent(QPaintEvent* /*event*/) {
     QPainter p(this);
-    const QColor ink = host::systemColor(kColorInfoText);
+    const QColor ink = host::systemColor(host::kColorInfoText);
     p.fillRect(rect(), background_);
     p.setPen(ink);
     if (balloon_) {
@@ -349,7 +349,7 @@ bool TipWindow::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     const bool watching = std::any_of(tools_.begin(), tools_.end(), [owner](const Tool& t) {
-        return t.owner == owner && (t.flags & kSubclass);
+        return t.owner == owner && (t.flags & nvo_tooltips::ttf_subclass);
     });
     if (!watching) return false;
     switch (event->type()) {

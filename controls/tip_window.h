@@ -22,18 +22,14 @@ public:
     static constexpr int kMouseMove = 512;
     static constexpr int kLeftButtonDown = 513;
 
-    // Tool flags that change how the window treats a tool.
-    static constexpr int kCenterTip = 2;
-    static constexpr int kSubclass = 16;  // the window watches the control itself
-    static constexpr int kTrack = 32;
-    static constexpr int kAbsolute = 128;
-
     explicit TipWindow(bool balloon);
     ~TipWindow() override;
 
     bool isBalloon() const { return balloon_; }
 
     // Registers a tool; false when there is no control to attach it to.
+    // Of the tool flags (nvo_tooltips::ttf_*) the window heeds centring,
+    // tracking and watching the control itself.
     bool addTool(QWidget* owner, int uid, int flags, const QRect& rect, const QString& text);
     void deleteTool(QWidget* owner, int uid);
     void newToolRect(QWidget* owner, int uid, const QRect& rect);

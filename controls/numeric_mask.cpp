@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "host/core/group_thousands.h"
+
 namespace {
 
 constexpr QChar kPoint = u'.';
@@ -58,18 +60,6 @@ bool incrementDigits(QString& digits) {
         }
     }
     return true;
-}
-
-QString withSeparators(const QString& digits) {
-    QString out;
-    const qsizetype n = digits.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        if (i > 0 && (n - i) % 3 == 0) {
-            out.append(kSeparator);
-        }
-        out.append(digits[i]);
-    }
-    return out;
 }
 
 }  // namespace
@@ -161,7 +151,7 @@ QString NumericMask::format(const QString& text) const {
     }
     QString shown =
         (n->negative && hasNonZeroDigit(integer + fraction)) ? QString(kMinus) : QString();
-    shown += groupsThousands_ ? withSeparators(integer) : integer;
+    shown += groupsThousands_ ? host::groupThousands(integer) : integer;
     if (!fraction.isEmpty()) {
         shown += kPoint + fraction;
     }

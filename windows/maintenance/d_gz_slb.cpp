@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "host/core/group_thousands.h"
 #include "tax/decimal.h"
 #include "tax/tax_numeral.h"
 
@@ -111,19 +112,6 @@ QString headerText(int column) {
     return QString::fromUtf16(header.data(), static_cast<qsizetype>(header.size()));
 }
 
-QString groupThousands(const QString& wholeNumeral) {
-    const bool negative = wholeNumeral.startsWith(u'-');
-    const QString digits = negative ? wholeNumeral.mid(1) : wholeNumeral;
-    QString grouped;
-    for (qsizetype i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) {
-            grouped += u',';
-        }
-        grouped += digits.at(i);
-    }
-    return negative ? u'-' + grouped : grouped;
-}
-
 QString displayText(int column, const host::ColumnValue& value) {
     if (!value) {
         return {};
@@ -140,7 +128,7 @@ QString displayText(int column, const host::ColumnValue& value) {
         const tax::Decimal percent = (*number * tax::Decimal(100)).roundHalfAwayFromZero(0);
         return fromStd(percent.toString()) + u'%';
     }
-    return groupThousands(fromStd(number->roundHalfAwayFromZero(0).toString()));
+    return host::groupThousands(fromStd(number->roundHalfAwayFromZero(0).toString()));
 }
 
 QString editText(const host::ColumnValue& value) { return value.value_or(QString()); }

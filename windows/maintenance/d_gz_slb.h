@@ -89,7 +89,4 @@ std::optional<host::ColumnValue> fromTypedText(int column, const QString& text);
 // A value as the database returned it (it may carry an exponent).
 host::ColumnValue fromDatabaseText(int column, const host::ColumnValue& text);
 
-// "1234567" -> "1,234,567" (a plain whole numeral, optional '-').
-QString groupThousands(const QString& wholeNumeral);
-
 }  // namespace d_gz_slb

@@ -8,9 +8,9 @@
 #include "host/core/message_box.h"
 #include "host/core/transaction.h"
 #include "host/core/units.h"
-#include "host/gui/fonts.h"
 #include "windows/maintenance/d_gz_slb.h"
 #include "windows/maintenance/grid_cell_delegate.h"
+#include "windows/maintenance/grid_font.h"
 #include "windows/maintenance/grid_model.h"
 #include "windows/maintenance/grid_selection_model.h"
 
@@ -29,7 +29,7 @@ DataGrid::DataGrid(QWidget* parent)
     // close the editor, which must not happen inside the editor's own key event.
     connect(delegate_, &GridCellDelegate::enterPressed, this, &DataGrid::postEnter);
 
-    setFont(host::hostFont(9, QStringLiteral("Arial"), host::kCharsetAnsi));
+    setFont(gridFont());
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setShowGrid(false);
     setSelectionMode(QAbstractItemView::NoSelection);

@@ -7,8 +7,8 @@
 #include <variant>
 
 #include "host/core/message_box.h"
-#include "host/gui/fonts.h"
 #include "windows/maintenance/d_gz_slb.h"
+#include "windows/maintenance/grid_font.h"
 #include "windows/maintenance/maintenance_texts.h"
 
 namespace {
@@ -43,7 +43,7 @@ QWidget* GridCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
     editor->setObjectName(QStringLiteral("dw_1_edit"));
     editor->setAccessibleName(d_gz_slb::headerText(index.column()));
     editor->setFrame(false);
-    editor->setFont(host::hostFont(9, QStringLiteral("Arial"), host::kCharsetAnsi));
+    editor->setFont(gridFont());
     editor_ = editor;
     editorIndex_ = index;
     return editor;

@@ -4,14 +4,8 @@
 #include <QFont>
 
 #include "host/gui/colors.h"
-#include "host/gui/fonts.h"
 #include "windows/maintenance/d_gz_slb.h"
-
-namespace {
-
-QFont gridFont() { return host::hostFont(9, QStringLiteral("Arial"), host::kCharsetAnsi); }
-
-}  // namespace
+#include "windows/maintenance/grid_font.h"
 
 GridModel::GridModel(QObject* parent) : QAbstractTableModel(parent) {}
 

@@ -1,0 +1,8 @@
+#include "windows/maintenance/grid_font.h"
+
+#include "host/gui/fonts.h"
+
+QFont gridFont() {
+    static const QFont font = host::hostFont(9, host::arial(), host::kCharsetAnsi);
+    return font;
+}

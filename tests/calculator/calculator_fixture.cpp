@@ -5,6 +5,7 @@
 #include <QTest>
 #include <QTextCursor>
 
+#include "controls/masked_edit.h"
 #include "controls/uo_button_xp.h"
 #include "controls/uo_xp_editmask.h"
 #include "windows/calculator/w_gz_lumo.h"

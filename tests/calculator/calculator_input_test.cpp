@@ -11,6 +11,7 @@
 #include <string>
 #include <tuple>
 
+#include "controls/masked_edit.h"
 #include "controls/uo_xp_editmask.h"
 #include "tests/calculator/calculator_fixture.h"
 #include "tests/data/qstring_printer.h"

@@ -4,6 +4,7 @@
 #include <QTest>
 #include <QTextCursor>
 
+#include "controls/masked_edit.h"
 #include "controls/uo_button_xp.h"
 #include "controls/uo_xp_editmask.h"
 #include "host/core/message_box.h"

@@ -8,6 +8,7 @@
 #include <QTest>
 #include <string_view>
 
+#include "controls/masked_edit.h"
 #include "controls/uo_button_xp.h"
 #include "controls/uo_xp_editmask.h"
 #include "host/core/units.h"

@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QWidget>
 
+#include "controls/masked_edit.h"
 #include "controls/uo_xp_editmask.h"
 #include "host/core/units.h"
 #include "host/gui/colors.h"

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "controls/masked_edit.h"
 #include "controls/numeric_mask.h"
 #include "controls/uo_button_xp.h"
 #include "controls/uo_xp_editmask.h"

@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include "app/window_frame.h"
+
 // The program's base window: a plain, resizable window with minimise and
 // maximise boxes, the button-face background, centred on the screen when it
 // first opens. Descendants override what they need in their constructors.
@@ -19,8 +21,7 @@ public:
 protected:
     // Sets the window's outer size in layout units (frame included).
     void setLayoutSize(int widthUnits, int heightUnits, bool resizable);
-    void showEvent(QShowEvent* event) override;
 
 private:
-    bool centred_ = false;
+    WindowFrame frame_;
 };

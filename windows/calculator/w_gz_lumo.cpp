@@ -1,15 +1,12 @@
 #include "windows/calculator/w_gz_lumo.h"
 
-#include <QKeyEvent>
 #include <QLabel>
-#include <QShowEvent>
 #include <QTextCursor>
 #include <algorithm>
 #include <optional>
 #include <tuple>
 #include <vector>
 
-#include "app/f_win_center.h"
 #include "controls/masked_edit.h"
 #include "controls/numeric_mask.h"
 #include "controls/uo_button_xp.h"
@@ -109,7 +106,8 @@ void putCaretAtEnd(ExpressionEdit* edit) {
 
 }  // namespace
 
-w_gz_lumo::w_gz_lumo(host::Transaction& sqlca, QWidget* parent) : QDialog(parent), sqlca_(sqlca) {
+w_gz_lumo::w_gz_lumo(host::Transaction& sqlca, QWidget* parent)
+    : QDialog(parent), sqlca_(sqlca), frame_(*this) {
     setObjectName(QStringLiteral("w_gz_lumo"));
     setWindowTitle(layout::title());
     setAccessibleName(layout::title());
@@ -117,13 +115,8 @@ w_gz_lumo::w_gz_lumo(host::Transaction& sqlca, QWidget* parent) : QDialog(parent
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     setModal(true);
-    setFixedSize(host::unitsToPixelsX(layout::kWindowWidth) - 2 * host::kWindowBorderPixels,
-                 host::unitsToPixelsY(layout::kWindowHeight) - 2 * host::kWindowBorderPixels -
-                     host::kWindowCaptionPixels);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, host::colorFromCode(layout::kWindowBackground));
-    setPalette(palette);
-    setAutoFillBackground(true);
+    frame_.setLayoutSize(layout::kWindowWidth, layout::kWindowHeight, false);
+    frame_.setBackground(layout::kWindowBackground);
 
     createControls();
     stackAndChainControls();
@@ -248,23 +241,6 @@ void w_gz_lumo::stackAndChainControls() {
 }
 
 uo_button_xp* w_gz_lumo::key(const QString& name) const { return keys_.at(name); }
-
-void w_gz_lumo::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (!centred_ && !event->spontaneous()) {
-        centred_ = true;
-        f_win_center(*this);
-    }
-}
-
-void w_gz_lumo::keyPressEvent(QKeyEvent* event) {
-    // Only the title bar's close button closes the window; Escape does not.
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
 
 // What the keys do, and the window functions.
 

@@ -4,6 +4,8 @@
 #include <QString>
 #include <map>
 
+#include "app/window_frame.h"
+
 class ExpressionEdit;
 class MaskedEdit;
 class QLabel;
@@ -32,10 +34,6 @@ public:
     // Loads the stored threshold into em_1.
     void wf_set_js();
 
-protected:
-    void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-
 private:
     void createControls();
     void stackAndChainControls();
@@ -49,6 +47,7 @@ private:
     void cb_1_clicked();   // the maintenance window
 
     host::Transaction& sqlca_;
+    WindowFrame frame_;
     uo_button_xp* cb_1 = nullptr;
     MaskedEdit* em_1 = nullptr;
     QLabel* st_3 = nullptr;
@@ -59,5 +58,4 @@ private:
     uo_xp_editmask* uo_3 = nullptr;
     QLabel* st_2 = nullptr;
     QLabel* st_1 = nullptr;
-    bool centred_ = false;
 };

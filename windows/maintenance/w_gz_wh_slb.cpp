@@ -1,7 +1,6 @@
 #include "windows/maintenance/w_gz_wh_slb.h"
 
 #include <QFrame>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QShowEvent>
@@ -286,15 +285,6 @@ void w_gz_wh_slb::resizeEvent(QResizeEvent* event) {
     const int height = host::pixelsToUnitsY(this->height()) - grid.y - layout::kGridMargin;
     dw_1->setGeometry(host::unitsToPixelsX(grid.x), host::unitsToPixelsY(grid.y),
                       host::unitsToPixelsX(width), host::unitsToPixelsY(height));
-}
-
-void w_gz_wh_slb::keyPressEvent(QKeyEvent* event) {
-    // The window has no cancel button: Escape does not close it.
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    w_window::keyPressEvent(event);
 }
 
 void w_gz_wh_slb::dw_1_ue_enter() {

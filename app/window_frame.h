@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QObject>
+#include <cstdint>
+
+class QWidget;
+
+// What every window of the program does with its frame, whether it derives
+// from w_window or is a plain window: its outer size comes from layout
+// units (the frame included), its background from a colour code, it is
+// centred on its screen when it is first shown, and Escape does not close
+// it (no window of the program has a cancel key). A window holds one and
+// hands it itself.
+class WindowFrame final : public QObject {
+    Q_OBJECT
+
+public:
+    explicit WindowFrame(QWidget& window);
+
+    // Outer size in layout units, frame included; a window that is not
+    // resizable keeps exactly that size.
+    void setLayoutSize(int widthUnits, int heightUnits, bool resizable);
+    // The background, as a colour code of the window designs.
+    void setBackground(std::uint32_t colorCode);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void centreOnScreen();
+
+    QWidget& window_;
+    bool centred_ = false;
+};

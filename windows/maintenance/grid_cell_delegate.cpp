@@ -152,7 +152,8 @@ bool GridCellDelegate::checkEditorText(bool focusLost) {
 }
 
 bool GridCellDelegate::eventFilter(QObject* object, QEvent* event) {
-    if (object == editor_) {
+    // An editor being destroyed is a QLineEdit no longer and is left alone.
+    if (auto* edit = qobject_cast<QLineEdit*>(object); edit != nullptr && edit == editor_) {
         if (event->type() == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent*>(event)->key();
             if (key == Qt::Key_Return || key == Qt::Key_Enter) {

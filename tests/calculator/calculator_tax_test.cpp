@@ -69,7 +69,7 @@ TEST_F(TaxKey, ATypedThresholdIsUsedUntilTheMaintenanceWindowHasBeenClosed) {
     // Opening and closing the maintenance window puts the stored one back.
     QString opened;
     QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, [&] {
+    QObject::connect(&closer, &QTimer::timeout, &closer, [&] {
         QWidget* modal = QApplication::activeModalWidget();
         if (modal != nullptr && modal != window_.get()) {
             opened = modal->objectName();

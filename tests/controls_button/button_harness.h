@@ -22,7 +22,7 @@ struct ButtonHarness {
         other = new QLineEdit(&window);
         other->setObjectName(QStringLiteral("sle_other"));
         other->setGeometry(10, 80, 100, 20);
-        QObject::connect(button, &uo_button_xp::clicked, [this] { ++clicks; });
+        QObject::connect(button, &uo_button_xp::clicked, &window, [this] { ++clicks; });
         window.show();
         window.activateWindow();
         static_cast<void>(QTest::qWaitForWindowExposed(&window));

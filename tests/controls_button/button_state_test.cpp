@@ -175,7 +175,8 @@ INSTANTIATE_TEST_SUITE_P(Sequences, ButtonStateTest, ::testing::ValuesIn(kCases)
 TEST(ButtonClickTest, ClickedRunsAfterTheInputHandling) {
     ButtonHarness h;
     std::vector<Look> seen;
-    QObject::connect(h.button, &uo_button_xp::clicked, [&] { seen.push_back(h.button->look()); });
+    QObject::connect(h.button, &uo_button_xp::clicked, h.button,
+                     [&] { seen.push_back(h.button->look()); });
     QTest::mouseMove(h.handle(), QPoint(40, 22));
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(30, 12), QPointF(30, 12), Qt::LeftButton,
                       Qt::LeftButton, {});

@@ -266,7 +266,7 @@ TEST_F(EditMask, FocusEventsAndAutoSelect) {
         QSignalSpy got(&mask, &uo_xp_editmask::ue_getfocus);
         QSignalSpy lost(&mask, &uo_xp_editmask::ue_losefocus);
         bool focusDuringEvent = true;
-        QObject::connect(&mask, &uo_xp_editmask::ue_getfocus,
+        QObject::connect(&mask, &uo_xp_editmask::ue_getfocus, &mask,
                          [&] { focusDuringEvent = mask.bl_focus; });
 
         mask.of_setfocus();

@@ -70,7 +70,7 @@ TEST_P(RealMessageBox, ShowsTheRequestAndAnswersOneOrTwo) {
     bool stayedOpen = false;
     int ticksSincePress = 0;
     QTimer user;
-    QObject::connect(&user, &QTimer::timeout, [&] {
+    QObject::connect(&user, &QTimer::timeout, &user, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (box == nullptr || !box->isVisible()) {
             return;
@@ -139,7 +139,7 @@ TEST(RealMessageBoxTitle, AnEmptyTitleShowsNoProgramName) {
         host::ScopedMessageBoxResponder scope(real);
         QTimer guard;  // ends a box no one answers
         guard.setSingleShot(true);
-        QObject::connect(&guard, &QTimer::timeout, [] {
+        QObject::connect(&guard, &QTimer::timeout, &guard, [] {
             if (QWidget* box = QApplication::activeModalWidget()) {
                 box->close();
             }

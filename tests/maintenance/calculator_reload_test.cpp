@@ -36,7 +36,7 @@ TEST(CalculatorAndMaintenance, TheThresholdSavedInTheMaintenanceWindowIsShownAft
     // Inside the maintenance window's own loop: a new base, save, exit.
     bool saved = false;
     QTimer user;
-    QObject::connect(&user, &QTimer::timeout, [&] {
+    QObject::connect(&user, &QTimer::timeout, &user, [&] {
         auto* maintenance = qobject_cast<w_gz_wh_slb*>(QApplication::activeModalWidget());
         if (maintenance == nullptr || saved) {
             return;

@@ -14,7 +14,7 @@ using maintenance_test::WindowTest;
 class RealDialogsTest : public WindowTest {
 protected:
     void SetUp() override {
-        QObject::connect(&user_, &QTimer::timeout, [this] {
+        QObject::connect(&user_, &QTimer::timeout, &user_, [this] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (box == nullptr || !box->isVisible()) {
                 return;

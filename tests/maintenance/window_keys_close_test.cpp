@@ -400,7 +400,7 @@ TEST_F(WindowTest, TheRealQuestionComesBeforeTheRefusal) {
     host::ScopedMessageBoxResponder scope(dialogs);
     std::vector<QString> seen;
     QTimer user;
-    QObject::connect(&user, &QTimer::timeout, [&seen] {
+    QObject::connect(&user, &QTimer::timeout, &user, [&seen] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (box != nullptr && box->isVisible()) {
             seen.push_back(box->text());

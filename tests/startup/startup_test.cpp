@@ -39,7 +39,7 @@ protected:
 // Runs action on the modal window of type T once it is up.
 template <typename T, typename F>
 void whenModal(QTimer& timer, F action) {
-    QObject::connect(&timer, &QTimer::timeout, [&timer, action] {
+    QObject::connect(&timer, &QTimer::timeout, &timer, [&timer, action] {
         if (auto* modal = qobject_cast<T*>(QApplication::activeModalWidget())) {
             timer.stop();
             action(modal);

@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Builds the test suite with AddressSanitizer and UndefinedBehaviorSanitizer
+# (the asan-ubsan preset, in build-asan-ubsan/) and runs all of it under
+# them, on the offscreen platform, with leak detection on. Leaks that are
+# not the program's own (inside system libraries) are listed, with why, in
+# tools/lsan.supp.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+tools/install-deps.sh test
+cmake --preset asan-ubsan >/dev/null
+cmake --build --preset asan-ubsan
+ctest --preset asan-ubsan

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
+#include "host/core/logging.h"
 #include "host/core/odbc_data_source.h"
 #include "host/core/odbc_driver_library.h"
 
@@ -41,22 +42,28 @@ QString sqliteDriverDescription() {
 
 int f_regodbc(const QString& gs_app_path) {
     const QString ls_datapath = gs_app_path + QStringLiteral("/lumodata.dll");
-    host::writeUserDataSource(QStringLiteral("lumodata"),
-                              {
-                                  {QStringLiteral("Driver"), sqliteDriverLibrary()},
-                                  {QStringLiteral("Database"), ls_datapath},
-                                  // Refuse to create a missing database file.
-                                  {QStringLiteral("NoCreat"), QStringLiteral("1")},
-                                  // Wait this many milliseconds for another program's lock.
-                                  {QStringLiteral("Timeout"), QStringLiteral("5000")},
-                                  // Whatever an older section held: a save is one
-                                  // transaction, journalled and synced to disk, and the
-                                  // driver loads no library of another's choosing.
-                                  {QStringLiteral("NoTXN"), QStringLiteral("0")},
-                                  {QStringLiteral("LoadExt"), QString()},
-                                  {QStringLiteral("JournalMode"), QStringLiteral("DELETE")},
-                                  {QStringLiteral("SyncPragma"), QStringLiteral("FULL")},
-                              },
-                              sqliteDriverDescription());
+    const bool written =
+        host::writeUserDataSource(QStringLiteral("lumodata"),
+                                  {
+                                      {QStringLiteral("Driver"), sqliteDriverLibrary()},
+                                      {QStringLiteral("Database"), ls_datapath},
+                                      // Refuse to create a missing database file.
+                                      {QStringLiteral("NoCreat"), QStringLiteral("1")},
+                                      // Wait this many milliseconds for another program's lock.
+                                      {QStringLiteral("Timeout"), QStringLiteral("5000")},
+                                      // Whatever an older section held: a save is one
+                                      // transaction, journalled and synced to disk, and the
+                                      // driver loads no library of another's choosing.
+                                      {QStringLiteral("NoTXN"), QStringLiteral("0")},
+                                      {QStringLiteral("LoadExt"), QString()},
+                                      {QStringLiteral("JournalMode"), QStringLiteral("DELETE")},
+                                      {QStringLiteral("SyncPragma"), QStringLiteral("FULL")},
+                                  },
+                                  sqliteDriverDescription());
+    if (!written) {
+        // The connection that follows may then fail, or use an old entry.
+        qCWarning(host::lumoLog).noquote()
+            << "the data source lumodata could not be written into" << host::userDataSourceFile();
+    }
     return 1;
 }

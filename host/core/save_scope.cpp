@@ -1,6 +1,5 @@
 #include "host/core/save_scope.h"
 
-#include "host/core/logging.h"
 #include "host/core/statement.h"
 #include "host/core/transaction.h"
 
@@ -8,9 +7,10 @@ namespace host {
 
 SaveScope::SaveScope(Transaction& sqlca) : sqlca_(sqlca) { sqlca_.writesPending_ = true; }
 
+// A ROLLBACK that fails is logged by the transaction.
 SaveScope::~SaveScope() {
-    if (!ended_ && sqlca_.rollback() != 0) {
-        qCWarning(lumoLog) << "a save left open could not be rolled back:" << sqlca_.sqlerrtext();
+    if (!ended_) {
+        sqlca_.rollback();
     }
 }
 

@@ -3,6 +3,7 @@
 #include <QSqlError>
 #include <atomic>
 
+#include "host/core/logging.h"
 #include "host/core/odbc_calls.h"
 #include "host/core/statement.h"
 
@@ -32,6 +33,14 @@ QString nameForQtOdbc(const QString& connectString) {
         return connectString.mid(4);
     }
     return connectString;
+}
+
+// The end of a transaction that failed. No message box tells of it: the
+// maintenance window says only that a save failed, and of a failed ROLLBACK
+// nothing at all.
+void logEndFailure(const char* statement, const DatabaseError& error) {
+    qCWarning(lumoLog).noquote() << statement << "failed: native code" << error.sqldbcode
+                                 << "SQLSTATE" << error.sqlstate << error.sqlerrtext;
 }
 
 // Qt's report of a failed open or begin, which is all there is of it.
@@ -129,6 +138,7 @@ int Transaction::endTransaction(bool keepChanges) {
         SQLEndTran(SQL_HANDLE_DBC, connectionHandle_, keepChanges ? SQL_COMMIT : SQL_ROLLBACK);
     if (!SQL_SUCCEEDED(result)) {
         setResult(-1, odbc::diagnostics(SQL_HANDLE_DBC, connectionHandle_));
+        logEndFailure(keepChanges ? "COMMIT" : "ROLLBACK", error_);
         return sqlcode_;
     }
     writesPending_ = false;
@@ -140,7 +150,10 @@ void Transaction::endReadOnlyWork() {
     if (writesPending_ || autocommit || connectionHandle_ == nullptr) {
         return;
     }
-    SQLEndTran(SQL_HANDLE_DBC, connectionHandle_, SQL_ROLLBACK);
+    // Nothing was written, so the result code stays that of the read.
+    if (!SQL_SUCCEEDED(SQLEndTran(SQL_HANDLE_DBC, connectionHandle_, SQL_ROLLBACK))) {
+        logEndFailure("ROLLBACK", odbc::diagnostics(SQL_HANDLE_DBC, connectionHandle_));
+    }
 }
 
 std::shared_ptr<Statement> Transaction::keptStatement(const QString& sql) {

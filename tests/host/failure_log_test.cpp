@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QSqlQuery>
+#include <QString>
+#include <vector>
+
+#include "app/database_settings.h"
+#include "app/f_regodbc.h"
+#include "host/core/save_scope.h"
+#include "host/core/transaction.h"
+#include "tests/support/core/odbc_sandbox.h"
+
+namespace {
+
+struct LogLine {
+    QtMsgType type;
+    QString category;
+    QString text;
+};
+
+// Records what the program writes to its log while it lives; the default
+// handler would put it on standard error.
+class LogRecorder {
+public:
+    LogRecorder() { previous_ = qInstallMessageHandler(&LogRecorder::record); }
+    ~LogRecorder() {
+        qInstallMessageHandler(previous_);
+        lines().clear();
+    }
+    LogRecorder(const LogRecorder&) = delete;
+    LogRecorder& operator=(const LogRecorder&) = delete;
+
+    static std::vector<LogLine>& lines() {
+        static std::vector<LogLine> recorded;
+        return recorded;
+    }
+    // The program's own warnings, in its "lumo" category.
+    std::vector<QString> warnings() const {
+        std::vector<QString> found;
+        for (const LogLine& line : lines()) {
+            if (line.type == QtWarningMsg && line.category == QLatin1String("lumo")) {
+                found.push_back(line.text);
+            }
+        }
+        return found;
+    }
+    bool anyLineHolds(const QString& text) const {
+        for (const LogLine& line : lines()) {
+            if (line.text.contains(text)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    static void record(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+        lines().push_back({type, QString::fromLatin1(context.category), text});
+    }
+    QtMessageHandler previous_ = nullptr;
+};
+
+TEST(FailureLog, ADataSourceWriteThatFailedIsLoggedWithoutTheSettings) {
+    lumo_test::OdbcSandbox sandbox;  // restores ODBCINI afterwards
+    // A data-source file in a folder that does not exist cannot be written.
+    qputenv("ODBCINI", QFile::encodeName(sandbox.appPath() + QStringLiteral("/missing/odbc.ini")));
+    LogRecorder log;
+    EXPECT_EQ(f_regodbc(sandbox.appPath()), 1);  // the result stays what it was
+    const std::vector<QString> warnings = log.warnings();
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_TRUE(warnings[0].contains(QStringLiteral("lumodata"))) << warnings[0].toStdString();
+    EXPECT_FALSE(log.anyLineHolds(loadDatabaseSettings().gs_pwd));
+}
+
+TEST(FailureLog, ADataSourceWrittenWholeLogsNothing) {
+    lumo_test::OdbcSandbox sandbox;
+    LogRecorder log;
+    EXPECT_EQ(f_regodbc(sandbox.appPath()), 1);
+    EXPECT_TRUE(log.warnings().empty());
+}
+
+// A COMMIT that another program's read lock blocks fails; the maintenance
+// window then tells only that the save failed, so the driver's reason goes
+// to the log, with its code, and the password never does.
+TEST(FailureLog, AFailedCommitIsLoggedWithTheDriversCodeAndText) {
+    lumo_test::OdbcSandbox sandbox;
+    ASSERT_TRUE(sandbox.start(lumo_test::edgeCaseTable()));
+    host::Transaction& sqlca = sandbox.sqlca();
+    sqlca.connectString += QStringLiteral(";Timeout=100");
+    ASSERT_EQ(sqlca.connect(), 0);
+    host::Transaction reader;
+    ASSERT_EQ(sandbox.connect(reader), 0);
+    QSqlQuery read(reader.database());
+    ASSERT_TRUE(read.exec(QStringLiteral("SELECT jb FROM gz_sdssl")));
+    ASSERT_TRUE(read.next());
+
+    host::SaveScope save(sqlca);
+    ASSERT_TRUE(save.execute(QStringLiteral("UPDATE gz_sdssl SET js = 4000")).has_value());
+    LogRecorder log;
+    ASSERT_NE(save.commit(), 0);
+
+    const std::vector<QString> warnings = log.warnings();
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_TRUE(warnings[0].contains(QStringLiteral("COMMIT"))) << warnings[0].toStdString();
+    EXPECT_TRUE(warnings[0].contains(sqlca.sqlerrtext())) << warnings[0].toStdString();
+    EXPECT_TRUE(warnings[0].contains(QString::number(sqlca.sqldbcode())))
+        << warnings[0].toStdString();
+    EXPECT_FALSE(log.anyLineHolds(loadDatabaseSettings().gs_pwd));
+}
+
+TEST(FailureLog, ACommitThatWentThroughLogsNothing) {
+    lumo_test::OdbcSandbox sandbox;
+    ASSERT_TRUE(sandbox.start(lumo_test::edgeCaseTable()));
+    host::SaveScope save(sandbox.sqlca());
+    ASSERT_TRUE(save.execute(QStringLiteral("UPDATE gz_sdssl SET js = 4000")).has_value());
+    LogRecorder log;
+    EXPECT_EQ(save.commit(), 0);
+    EXPECT_TRUE(log.warnings().empty());
+}
+
+}  // namespace

@@ -1,10 +1,10 @@
 // Start-up: from process start to the calculator window shown with its
 // threshold loaded, and the peak memory by then. Each run starts this
-// program again as a child that goes through the program's start-up steps
-// (settings, data source, connection, window) on a copy of the shipped
-// database and reports the moment the window is up. Compared with a child
-// that only shows an empty dialog, and with building and showing the
-// window inside a running process.
+// program again as a child that runs the program's own start (runProgram:
+// look, icon, settings, data source, connection, window) on a copy of the
+// shipped database and reports the moment the window is up. Compared with
+// a child that only shows an empty dialog, and with building and showing
+// the window inside a running process.
 //
 //   bench_startup --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QLineEdit>
 #include <QProcess>
@@ -26,6 +27,7 @@
 #include "app/database_settings.h"
 #include "app/f_regodbc.h"
 #include "app/gf_connect.h"
+#include "app/startup/program.h"
 #include "host/core/transaction.h"
 #include "host/gui/xp_look.h"
 #include "windows/calculator/w_gz_lumo.h"
@@ -62,29 +64,41 @@ void reportWhenShown(QDialog& window, QLineEdit* mustBeFilled) {
     poll->start(0);
 }
 
-int runChild(int argc, char** argv, bool calculator) {
+// Watches the application for the calculator window's first show and
+// reports once it is up with its threshold.
+class CalculatorWatch : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && watched->objectName() == u"w_gz_lumo") {
+            auto* window = qobject_cast<QDialog*>(watched);
+            if (window != nullptr && !watching_) {
+                watching_ = true;
+                reportWhenShown(*window, window->findChild<QLineEdit*>(QStringLiteral("em_1"),
+                                                                       Qt::FindDirectChildrenOnly));
+            }
+        }
+        return false;
+    }
+
+private:
+    bool watching_ = false;
+};
+
+void watchForCalculator() { qApp->installEventFilter(new CalculatorWatch); }
+
+int runCalculatorChild(int argc, char** argv) {
+    // Installed as the program's toolkit starts, before anything else runs.
+    qAddPreRoutine(watchForCalculator);
+    return runProgram(argc, argv);
+}
+
+int runEmptyChild(char** argv) {
     int toolkitArgc = 1;
     QApplication app(toolkitArgc, argv);
     host::applyXpLook(app);
-    (void)argc;
-    if (!calculator) {
-        QDialog empty;
-        reportWhenShown(empty, nullptr);
-        empty.exec();
-        return 0;
-    }
-    // The application object's steps.
-    const QString gs_app_path = QDir::currentPath();
-    const DatabaseSettings settings = loadDatabaseSettings();
-    f_regodbc(gs_app_path);
-    host::Transaction sqlca;
-    if (gf_connect(sqlca, settings.gs_uid, settings.gs_pwd) < 0) {
-        return 1;
-    }
-    w_gz_lumo window(sqlca);
-    reportWhenShown(
-        window, window.findChild<QLineEdit*>(QStringLiteral("em_1"), Qt::FindDirectChildrenOnly));
-    window.exec();
+    QDialog empty;
+    reportWhenShown(empty, nullptr);
+    empty.exec();
     return 0;
 }
 
@@ -161,10 +175,10 @@ BENCHMARK(BM_CalculatorWindowInProcess)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     if (argc > 1 && std::strcmp(argv[1], kChildCalculator) == 0) {
-        return runChild(argc, argv, true);
+        return runCalculatorChild(argc, argv);
     }
     if (argc > 1 && std::strcmp(argv[1], kChildEmpty) == 0) {
-        return runChild(argc, argv, false);
+        return runEmptyChild(argv);
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

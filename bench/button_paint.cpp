@@ -2,14 +2,12 @@
 // Qt's own push button of the same size and a plain fill of that area.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPushButton>
 
 #include "controls/uo_button_xp.h"
 #include "host/core/units.h"
-#include "host/gui/xp_look.h"
 
 namespace {
 
@@ -72,13 +70,3 @@ void BM_PlainFill(benchmark::State& state) {
 BENCHMARK(BM_PlainFill);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    host::applyXpLook(app);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

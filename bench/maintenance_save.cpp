@@ -7,7 +7,6 @@
 // apart.
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QSqlRecord>
 #include <QSqlTableModel>
@@ -131,11 +130,3 @@ void BM_GridFormatShippedTable(benchmark::State& state) {
 BENCHMARK(BM_GridFormatShippedTable);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

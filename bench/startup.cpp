@@ -28,6 +28,7 @@
 #include "app/f_regodbc.h"
 #include "app/gf_connect.h"
 #include "app/startup/program.h"
+#include "bench/support/run_benchmarks.h"
 #include "host/core/transaction.h"
 #include "host/gui/xp_look.h"
 #include "windows/calculator/w_gz_lumo.h"
@@ -181,10 +182,5 @@ int main(int argc, char** argv) {
         return runEmptyChild(argv);
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    host::applyXpLook(app);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv);
 }

@@ -1,0 +1,6 @@
+#pragma once
+
+// Runs the registered benchmarks inside a QApplication with the program's
+// look, on the offscreen platform unless the caller names another; the
+// exit status of a benchmark program.
+int runBenchmarks(int argc, char** argv);

@@ -1,6 +1,8 @@
 #include "windows/calculator/credits_panel.h"
 
 #include <QLabel>
+#include <QPainter>
+#include <QStyleOptionGroupBox>
 
 #include "host/core/units.h"
 #include "host/gui/colors.h"
@@ -12,6 +14,11 @@
 #endif
 
 namespace {
+
+// The XP group box line; drawn by hand, because the style's frame is a
+// picture whose loading first asks every image plugin to read it.
+constexpr QRgb kFrameLine = qRgb(208, 208, 191);
+constexpr qreal kFrameRadius = 3;
 
 QLabel* addLabel(QWidget* panel, const QString& name, const QString& text, int x, int y, int w,
                  int h, const QFont& font) {
@@ -55,4 +62,25 @@ CreditsPanel::CreditsPanel(const QString& taxKeyCaption, const QString& maintena
                               "5. 按“%2”维护税率表和起征点。")
                               .arg(taxKeyCaption, maintenanceCaption);
     addLabel(this, QStringLiteral("st_howto"), howTo, 46, 260, 946, 680, font);
+}
+
+void CreditsPanel::paintEvent(QPaintEvent* /*event*/) {
+    QStyleOptionGroupBox option;
+    initStyleOption(&option);
+    const QRect frame =
+        style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, this);
+    const QRect label =
+        style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, this);
+
+    QPainter painter(this);
+    painter.save();
+    // The line stops short of the title, which sits in a gap of its own.
+    painter.setClipRegion(QRegion(rect()).subtracted(label.adjusted(-2, 0, 2, 0)));
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QColor(kFrameLine));
+    painter.drawRoundedRect(QRectF(frame).adjusted(0.5, 0.5, -0.5, -0.5), kFrameRadius,
+                            kFrameRadius);
+    painter.restore();
+    style()->drawItemText(&painter, label, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic,
+                          palette(), isEnabled(), title(), QPalette::WindowText);
 }

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "tax/expression_program.h"
+#include "tax/expression_evaluator.h"
 #include "tax/gf_js_bds.h"
 
 namespace {

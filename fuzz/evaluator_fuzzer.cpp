@@ -1,11 +1,12 @@
 // Any text either fails with a position inside it or gives a plain numeral
-// that evaluates to itself again.
+// within the digit limit that evaluates to itself again.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-#include "tax/expression_program.h"
+#include "tax/expression_arithmetic.h"
+#include "tax/expression_evaluator.h"
 
 namespace {
 
@@ -40,6 +41,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             __builtin_trap();
         }
         return 0;
+    }
+    if (result.value->hasMoreSignificantDigitsThan(tax::kMaxSignificantDigits)) {
+        __builtin_trap();
     }
     const std::string answer = result.value->toString();
     if (!isPlainNumeral(answer)) {

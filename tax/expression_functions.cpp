@@ -59,10 +59,10 @@ struct Entry {
 };
 
 constexpr std::array kFunctions{
-    Entry{{"ABS", 1, 1}, absolute},   Entry{{"INT", 1, 1}, integerPart},
-    Entry{{"ROUND", 2, 2}, round},    Entry{{"TRUNCATE", 2, 2}, truncate},
-    Entry{{"MOD", 2, 2}, modulo},     Entry{{"MAX", 1, kAny}, maximum},
-    Entry{{"MIN", 1, kAny}, minimum},
+    Entry{{"ABS", 1, 1}, absolute},         Entry{{"INT", 1, 1}, integerPart},
+    Entry{{"ROUND", 2, 2}, round},          Entry{{"TRUNCATE", 2, 2}, truncate},
+    Entry{{"MOD", 2, 2}, modulo},           Entry{{"MAX", 1, kAny, true}, maximum},
+    Entry{{"MIN", 1, kAny, true}, minimum},
 };
 
 char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }

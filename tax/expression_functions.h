@@ -7,7 +7,7 @@
 #include <variant>
 
 #include "tax/decimal.h"
-#include "tax/expression_result.h"
+#include "tax/expression_error.h"
 
 namespace tax {
 
@@ -16,6 +16,9 @@ struct ExpressionFunction {
     std::string_view name;  // upper case; names match in any letter case
     std::size_t minArguments;
     std::size_t maxArguments;
+    // Applied to two arguments at a time as they come, left to right, so
+    // that a call with very many arguments keeps only two at once.
+    bool folds = false;
 };
 
 // The index of the function of that name, in any letter case.

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "tax/expression_program.h"
+#include "tax/expression_evaluator.h"
 #include "tax/tax_bracket.h"
 
 namespace tax {

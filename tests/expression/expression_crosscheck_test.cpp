@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "tax/expression_program.h"
+#include "tax/expression_evaluator.h"
 
 namespace {
 
@@ -69,6 +69,73 @@ private:
     std::mt19937 random_;
 };
 
+// Long chains of the kind a pasted text holds: a start that may carry a
+// long fraction or lie far from one, then hundreds of steps dividing,
+// multiplying, adding and subtracting, so that exact quotients grow, others
+// round, and terms are aligned to long fractions; all within the digit
+// limit.
+class ChainTexts {
+public:
+    explicit ChainTexts(std::uint32_t seed) : random_(seed) {}
+
+    std::string chain() {
+        std::string text = chance(20) ? " - " : "";
+        text += start();
+        for (int n = pick(50, 300); n > 0; --n) {
+            text += step();
+        }
+        return text;
+    }
+
+private:
+    int pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
+    bool chance(int percent) { return pick(0, 99) < percent; }
+
+    std::string digits(int count) {
+        std::string text;
+        for (int i = 0; i < count; ++i) {
+            text += static_cast<char>('0' + pick(i == 0 ? 1 : 0, 9));
+        }
+        return text;
+    }
+
+    std::string start() {
+        switch (pick(0, 3)) {
+            case 0:
+                return digits(pick(1, 9)) + "." + digits(pick(1, 4));
+            case 1:
+                return "0." + digits(pick(20, 200));  // a long fraction
+            case 2:
+                return "1" + std::string(static_cast<std::size_t>(pick(20, 200)), '0');  // huge
+            default:
+                return "0." + std::string(static_cast<std::size_t>(pick(20, 200)), '0') + "3";
+        }
+    }
+
+    std::string step() {
+        static constexpr std::array<std::string_view, 14> kDivisors{
+            "2", "4", "5", "8", "3", "7", "9", "11", "0.5", "0.25", "1.5", "12.5", "1000", "0.001"};
+        static constexpr std::array<std::string_view, 8> kFactors{"2",  "3",   "5",   "7",
+                                                                  "10", "0.1", "1.5", "0.04"};
+        switch (pick(0, 3)) {
+            case 0:
+                return "/" + std::string(kDivisors[static_cast<std::size_t>(pick(0, 13))]);
+            case 1:
+                return " * " + std::string(kFactors[static_cast<std::size_t>(pick(0, 7))]);
+            default: {
+                std::string term = chance(70) ? digits(pick(1, 6)) + "." + digits(pick(1, 3))
+                                              : "0." + digits(pick(10, 40));
+                if (chance(20)) {
+                    term += "/" + std::string(kDivisors[static_cast<std::size_t>(pick(0, 13))]);
+                }
+                return (chance(50) ? " + " : " - ") + term;
+            }
+        }
+    }
+
+    std::mt19937 random_;
+};
+
 std::vector<std::string> oracleAnswers(const std::vector<std::string>& texts) {
     QProcess python;
     python.start(QStringLiteral(LUMO_PYTHON),
@@ -110,6 +177,26 @@ TEST(CrossCheck, RandomKeypadTextsAgreeWithAnIndependentEvaluation) {
     // Both kinds must be well represented for the check to mean anything.
     EXPECT_GT(values, 2000);
     EXPECT_LT(values, 4500);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CrossCheck, LongChainsAgreeWithAnIndependentEvaluation) {
+    ChainTexts generator(20240518);
+    std::vector<std::string> texts;
+    for (int i = 0; i < 300; ++i) {
+        texts.push_back(generator.chain());
+    }
+    const std::vector<std::string> expected = oracleAnswers(texts);
+    ASSERT_EQ(expected.size(), texts.size());
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const tax::ExpressionResult result = tax::evaluateExpression(texts[i]);
+        ASSERT_TRUE(result.ok()) << tax::describe(result.error.kind) << " in \"" << texts[i]
+                                 << "\"";
+        EXPECT_EQ(result.value->toString(), expected[i]) << "text: \"" << texts[i] << "\"";
+    }
 }
 
 }  // namespace

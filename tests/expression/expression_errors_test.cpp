@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "tax/expression_program.h"
+#include "tax/expression_evaluator.h"
 #include "tax/gf_js_bds.h"
 #include "tests/support/core/scripted_message_boxes.h"
 
@@ -61,6 +61,19 @@ constexpr ErrorCase kErrors[] = {
     {"ROUND(1, 1001)", Kind::BadArgument, 0},
     {"TRUNCATE(1, -1001)", Kind::BadArgument, 0},
     {"ROUND(1, 99999999999999999999999)", Kind::BadArgument, 0},
+    // A malformed text is malformed wherever the fault lies, even after a
+    // part with no value; of several value failures the first one counts.
+    {"1/0 + (", Kind::MissingOperand, 7},
+    {"1/0 + (2", Kind::UnbalancedParenthesis, 6},
+    {"(1/0", Kind::UnbalancedParenthesis, 0},
+    {"1/0 5", Kind::MissingOperator, 4},
+    {"ABS(1/0, 2)", Kind::WrongArgumentCount, 10},
+    {"1/0 + 2/0", Kind::DivisionByZero, 1},
+    {"2 * (1/0) + MOD(1, 0)", Kind::DivisionByZero, 6},
+    {"MOD(1, 0) + 1/0", Kind::DivisionByZero, 0},
+    {"1 - 2/0 * 3", Kind::DivisionByZero, 5},
+    {"1 + \xc3\xa9", Kind::BadCharacter, 4},          // e acute
+    {"1 + \xf0\x9f\x98\x80", Kind::BadCharacter, 4},  // outside the BMP
 };
 
 class Errors : public ::testing::TestWithParam<ErrorCase> {};

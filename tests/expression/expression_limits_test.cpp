@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
-#include "tax/expression_program.h"
+#include "tax/expression_arithmetic.h"
+#include "tax/expression_evaluator.h"
 #include "tax/gf_js_bds.h"
 #include "tests/support/core/scripted_message_boxes.h"
 
@@ -126,5 +128,105 @@ TEST_P(Precision, AnswerIsExactOrRoundedAtTheDivision) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Expressions, Precision, ::testing::ValuesIn(kPrecision));
+
+constexpr std::size_t kLimit = tax::kMaxSignificantDigits;
+
+// A numeral of exactly that many significant digits.
+std::string digits(std::size_t count) {
+    std::string text;
+    for (std::size_t i = 0; i < count; ++i) {
+        text += static_cast<char>('1' + i % 9);
+    }
+    return text;
+}
+
+struct DigitCase {
+    std::string name;
+    std::string text;
+    std::string answer;      // empty when the text is refused
+    std::size_t position{};  // where a refusal is reported
+};
+
+void PrintTo(const DigitCase& c, std::ostream* os) { *os << c.name; }
+
+// Every number, typed or worked out on the way from left to right, may have
+// up to kLimit significant digits; one more is refused where it arises.
+// Zeros that only place the point do not count.
+std::vector<DigitCase> digitCases() {
+    const std::string atLimit = digits(kLimit);
+    const std::string halvings = repeated("/2", 1430);  // 2^-1430 = 5^1430 / 10^1430: 1000 digits
+    return {
+        {"NumeralAtTheLimit", atLimit, atLimit, 0},
+        {"NumeralPastTheLimit", "2 + " + digits(kLimit + 1), "", 4},
+        {"PlacingZerosDoNotCount", "1" + std::string(5000, '0'), "1" + std::string(5000, '0'), 0},
+        {"LeadingZerosDoNotCount", "0." + std::string(5000, '0') + "7",
+         "0." + std::string(5000, '0') + "7", 0},
+        {"TrailingZerosDoNotCount", atLimit + "000.000", atLimit + "000", 0},
+        {"ExactQuotientAtTheLimit", "1" + halvings, "", 0},
+        {"ExactQuotientPastTheLimit", "1" + halvings + "/2 + 1", "", 1 + 2 * 1430},
+        {"SumAtTheLimit", "1" + std::string(kLimit - 2, '0') + " + 0.1",
+         "1" + std::string(kLimit - 2, '0') + ".1", 0},
+        {"SumPastTheLimit", "1" + std::string(kLimit - 1, '0') + " + 0.1", "", kLimit + 1},
+        {"SumOfTermsFarApart", "1" + std::string(50000, '0') + " - 0.5", "", 50002},
+        {"SumOfTermsFarApartTheOtherWay", "0.5 + 1" + std::string(50000, '0'), "", 4},
+        // Left to right: the partial sum is refused though the end is small.
+        {"PartialSumPastTheLimit",
+         "1" + std::string(kLimit, '0') + " + 0.1 - 1" + std::string(kLimit, '0'), "", kLimit + 2},
+        {"ProductPastTheLimit", digits(600) + " * " + digits(600), "", 601},
+        {"ProductAtTheLimit", digits(500) + " * 1" + std::string(3000, '0'), "", 0},
+        {"SumInsideAProduct", "2 * (" + digits(kLimit - 1) + "1 + 1)", "", 0},
+    };
+}
+
+class DigitLimit : public ::testing::TestWithParam<DigitCase> {};
+
+TEST_P(DigitLimit, NumbersPastItAreRefusedWhereTheyArise) {
+    const DigitCase& c = GetParam();
+    const tax::ExpressionResult result = tax::evaluateExpression(c.text);
+    if (c.name.find("Past") == std::string::npos && c.name.find("FarApart") == std::string::npos) {
+        ASSERT_TRUE(result.ok()) << tax::describe(result.error.kind) << " at "
+                                 << result.error.position;
+        if (!c.answer.empty()) {
+            EXPECT_EQ(result.value->toString(), c.answer);
+        }
+        EXPECT_FALSE(result.value->hasMoreSignificantDigitsThan(kLimit));
+        return;
+    }
+    ASSERT_FALSE(result.ok());
+    EXPECT_EQ(result.error.kind, tax::ExpressionErrorKind::TooManyDigits)
+        << tax::describe(result.error.kind);
+    EXPECT_EQ(result.error.position, c.position);
+}
+
+INSTANTIATE_TEST_SUITE_P(Expressions, DigitLimit, ::testing::ValuesIn(digitCases()),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(DigitLimit, RefusalShowsTheMessageOnce) {
+    lumo_test::ScriptedMessageBoxes boxes;
+    EXPECT_TRUE(gf_js_bds(QString::fromStdString("1" + repeated("/2", 2000))).isEmpty());
+    ASSERT_EQ(boxes.count(), 1u);
+    EXPECT_EQ(boxes.shown().front().text, u"表达公式有错误！"_qs);
+}
+
+// Values with few significant digits but far from one stay exact and
+// cheap: the quotients round at every step, the exponent carries the size.
+TEST(Limits, HugeValueDividedOverAndOver) {
+    const std::string text = "1" + std::string(100000, '0') + repeated("/3", 20);
+    const std::string answer = evaluated(text);
+    ASSERT_EQ(answer.size(), 99991u);  // 10^100000 / 3^20 = 2.867... * 10^99990
+    EXPECT_EQ(answer.substr(0, 12), "286797199079");
+    EXPECT_EQ(answer.find_first_not_of('0', 28), std::string::npos);
+}
+
+// Long pasted texts reach the evaluator through the same narrowing of the
+// window's text as short ones: a character outside ASCII anywhere fails.
+TEST(Limits, LongTextWithAForeignCharacterFails) {
+    lumo_test::ScriptedMessageBoxes boxes;
+    const QString sum = QString::fromStdString(repeated("1 + ", 1000) + "1");
+    EXPECT_EQ(gf_js_bds(sum), u"1001"_qs);
+    EXPECT_TRUE(gf_js_bds(sum + u"\uFF11"_qs).isEmpty());  // a full-width one
+    EXPECT_TRUE(gf_js_bds(u"\u00E9"_qs + sum).isEmpty());
+    EXPECT_EQ(boxes.count(), 2u);
+}
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "tax/expression_result.h"
+#include "tax/expression_error.h"
 
 namespace tax {
 
@@ -30,6 +30,8 @@ std::string_view describe(ExpressionErrorKind kind) {
             return "division by zero";
         case ExpressionErrorKind::BadArgument:
             return "argument out of range";
+        case ExpressionErrorKind::TooManyDigits:
+            return "too many significant digits";
     }
     return "unknown";
 }

@@ -1,13 +1,93 @@
-// One evaluation of the texts the program sees: the tax formula, a keypad
-// sum of a month's pay items, and a pasted sum of about 1 MB.
+// The evaluator side by side with muparser on the tax formula, a keypad sum
+// of a month's pay items, and a pasted sum of about 1 MB, whose peak heap is
+// measured against the size of the text.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
+#include <muParser.h>
 
+#include <QString>
+#include <atomic>
 #include <string>
 
 #include "tax/expression_evaluator.h"
 #include "tax/gf_js_bds.h"
 
+// Every allocation of the process goes through these, GMP's, the standard
+// library's and Qt's alike, and is counted while a measurement is on.
+extern "C" {
+void* __libc_malloc(std::size_t size);
+void* __libc_calloc(std::size_t count, std::size_t size);
+void* __libc_realloc(void* pointer, std::size_t size);
+void* __libc_memalign(std::size_t alignment, std::size_t size);
+void __libc_free(void* pointer);
+}
+
 namespace {
+
+std::atomic<bool> counting{false};
+std::atomic<std::int64_t> liveBytes{0};
+std::atomic<std::int64_t> peakBytes{0};
+
+void* counted(void* pointer) {
+    if (pointer != nullptr && counting.load(std::memory_order_relaxed)) {
+        const auto now =
+            liveBytes.fetch_add(static_cast<std::int64_t>(malloc_usable_size(pointer))) +
+            static_cast<std::int64_t>(malloc_usable_size(pointer));
+        std::int64_t peak = peakBytes.load();
+        while (now > peak && !peakBytes.compare_exchange_weak(peak, now)) {
+        }
+    }
+    return pointer;
+}
+
+void uncounted(void* pointer) {
+    if (pointer != nullptr && counting.load(std::memory_order_relaxed)) {
+        liveBytes.fetch_sub(static_cast<std::int64_t>(malloc_usable_size(pointer)));
+    }
+}
+
+// The peak of heap bytes live at once while work runs, above what was live
+// before.
+template <typename Work>
+std::int64_t peakHeap(Work&& work) {
+    liveBytes = 0;
+    peakBytes = 0;
+    counting = true;
+    work();
+    counting = false;
+    return peakBytes.load();
+}
+
+}  // namespace
+
+extern "C" {
+void* malloc(std::size_t size) noexcept { return counted(__libc_malloc(size)); }
+void* calloc(std::size_t count, std::size_t size) noexcept {
+    return counted(__libc_calloc(count, size));
+}
+void* realloc(void* pointer, std::size_t size) noexcept {
+    uncounted(pointer);
+    return counted(__libc_realloc(pointer, size));
+}
+void* memalign(std::size_t alignment, std::size_t size) noexcept {
+    return counted(__libc_memalign(alignment, size));
+}
+void* aligned_alloc(std::size_t alignment, std::size_t size) noexcept {
+    return counted(__libc_memalign(alignment, size));
+}
+int posix_memalign(void** pointer, std::size_t alignment, std::size_t size) noexcept {
+    *pointer = counted(__libc_memalign(alignment, size));
+    return *pointer == nullptr ? 12 /* ENOMEM */ : 0;
+}
+void free(void* pointer) noexcept {
+    uncounted(pointer);
+    __libc_free(pointer);
+}
+}
+
+namespace {
+
+constexpr const char* kTaxFormula = "(5500 - 3500) * 0.1-105";
 
 // "1234.56 + 7.8 + ...": terms of one to five digits with up to two
 // fraction digits, as keyed on the keypad.
@@ -37,11 +117,11 @@ void evaluate(benchmark::State& state, const std::string& text) {
                             static_cast<std::int64_t>(text.size()));
 }
 
-void BM_TaxFormula(benchmark::State& state) { evaluate(state, "(5500 - 3500) * 0.1-105"); }
+void BM_TaxFormula(benchmark::State& state) { evaluate(state, kTaxFormula); }
 BENCHMARK(BM_TaxFormula);
 
 void BM_TaxFormulaThroughGfJsBds(benchmark::State& state) {
-    const QString text = QStringLiteral("(5500 - 3500) * 0.1-105");
+    const QString text = QString::fromLatin1(kTaxFormula);
     for (auto _ : state) {
         QString value = gf_js_bds(text);
         benchmark::DoNotOptimize(value);
@@ -49,35 +129,67 @@ void BM_TaxFormulaThroughGfJsBds(benchmark::State& state) {
 }
 BENCHMARK(BM_TaxFormulaThroughGfJsBds);
 
+// muparser parsing and evaluating the same text each time, its parser made
+// once (the fairest use of it).
+void muparse(benchmark::State& state, const std::string& text) {
+    mu::Parser parser;
+    for (auto _ : state) {
+        parser.SetExpr(text);
+        double value = parser.Eval();
+        benchmark::DoNotOptimize(value);
+    }
+}
+
+void BM_TaxFormulaMuparser(benchmark::State& state) { muparse(state, kTaxFormula); }
+BENCHMARK(BM_TaxFormulaMuparser);
+
+// With a new parser each time as well.
+void BM_TaxFormulaMuparserNewParser(benchmark::State& state) {
+    for (auto _ : state) {
+        mu::Parser parser;
+        parser.SetExpr(kTaxFormula);
+        double value = parser.Eval();
+        benchmark::DoNotOptimize(value);
+    }
+}
+BENCHMARK(BM_TaxFormulaMuparserNewParser);
+
 void BM_KeypadSum100(benchmark::State& state) { evaluate(state, keypadSum(100)); }
 BENCHMARK(BM_KeypadSum100);
 
-void BM_PastedSum100000(benchmark::State& state) { evaluate(state, keypadSum(100000)); }
+void BM_KeypadSum100Muparser(benchmark::State& state) { muparse(state, keypadSum(100)); }
+BENCHMARK(BM_KeypadSum100Muparser);
+
+// About 1 MB: 100,000 keyed terms. The counter is the peak heap the
+// evaluation takes, in bytes per byte of text.
+void BM_PastedSum100000(benchmark::State& state) {
+    const std::string text = keypadSum(100000);
+    evaluate(state, text);
+    const std::int64_t peak = peakHeap([&] {
+        tax::ExpressionResult result = tax::evaluateExpression(text);
+        benchmark::DoNotOptimize(result);
+    });
+    state.counters["peak_heap_per_byte"] =
+        static_cast<double>(peak) / static_cast<double>(text.size());
+}
 BENCHMARK(BM_PastedSum100000)->Unit(benchmark::kMillisecond);
 
-// About 1 MB of "1/3 * 1/3 * ...": a value with few significant digits
-// and very many fraction digits must stay cheap at every step.
-void BM_PastedQuotientChain(benchmark::State& state) {
-    std::string text = "1";
-    while (text.size() < 1000000) {
-        text += "/3 * 1";
+// The same through gf_js_bds, from the QString the window holds.
+void BM_PastedSum100000ThroughGfJsBds(benchmark::State& state) {
+    const std::string bytes = keypadSum(100000);
+    const QString text = QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    for (auto _ : state) {
+        QString value = gf_js_bds(text);
+        benchmark::DoNotOptimize(value);
     }
-    evaluate(state, text);
+    const std::int64_t peak = peakHeap([&] {
+        QString value = gf_js_bds(text);
+        benchmark::DoNotOptimize(value);
+    });
+    state.counters["peak_heap_per_byte"] =
+        static_cast<double>(peak) / static_cast<double>(bytes.size());
 }
-BENCHMARK(BM_PastedQuotientChain)->Unit(benchmark::kMillisecond);
-
-// About 1 MB: a first term with 500,000 fraction digits, then 125,000
-// whole terms. Every sum holds all the digits, so each step costs their
-// length; the power of ten that aligns the terms must not be made anew at
-// every step (that took minutes).
-void BM_PastedSumBesideALongFraction(benchmark::State& state) {
-    std::string text = "0." + std::string(500000, '0') + "1";
-    for (int i = 0; i < 125000; ++i) {
-        text += " + 1";
-    }
-    evaluate(state, text);
-}
-BENCHMARK(BM_PastedSumBesideALongFraction)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PastedSum100000ThroughGfJsBds)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -10,8 +10,8 @@ packages=(cmake make g++ pkg-config qt6-base-dev libgl-dev libqt6sql6-odbc
           libgmp-dev fonts-noto-cjk fonts-arphic-uming librsvg2-bin)
 packaging=(dpkg-dev file lintian appstream)
 case "${1:-run}" in
-    test) packages+=(googletest libgtest-dev libgmock-dev libbenchmark-dev python3 xvfb xdotool
-                     clang-format "${packaging[@]}") ;;
+    test) packages+=(googletest libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev python3
+                     xvfb xdotool clang-format "${packaging[@]}") ;;
     package) packages+=("${packaging[@]}") ;;
 esac
 

@@ -21,10 +21,12 @@ std::variant<Decimal, ExpressionErrorKind> numeralValue(std::string_view numeral
     if (static_cast<std::int64_t>(numeral.size()) > kMaxSignificantDigits) {
         const auto isSignificant = [](char c) { return c > '0' && c <= '9'; };
         const auto first = std::find_if(numeral.begin(), numeral.end(), isSignificant);
-        const auto last = std::find_if(numeral.rbegin(), numeral.rend(), isSignificant).base();
-        const auto points = std::count(first, last, '.');
-        if (last - first - points > kMaxSignificantDigits) {
-            return ExpressionErrorKind::TooManyDigits;
+        if (first != numeral.end()) {  // zeros alone are zero, however many
+            const auto last = std::find_if(numeral.rbegin(), numeral.rend(), isSignificant).base();
+            const auto points = std::count(first, last, '.');
+            if (last - first - points > kMaxSignificantDigits) {
+                return ExpressionErrorKind::TooManyDigits;
+            }
         }
     }
     return *Decimal::parse(numeral);

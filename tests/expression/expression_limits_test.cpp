@@ -162,6 +162,8 @@ std::vector<DigitCase> digitCases() {
         {"LeadingZerosDoNotCount", "0." + std::string(5000, '0') + "7",
          "0." + std::string(5000, '0') + "7", 0},
         {"TrailingZerosDoNotCount", atLimit + "000.000", atLimit + "000", 0},
+        {"LongNumeralOfZeros", "1 + " + std::string(3 * kLimit, '0'), "1", 0},
+        {"LongFractionOfZeros", "0." + std::string(3 * kLimit, '0') + " - 1", "-1", 0},
         {"ExactQuotientAtTheLimit", "1" + halvings, "", 0},
         {"ExactQuotientPastTheLimit", "1" + halvings + "/2 + 1", "", 1 + 2 * 1430},
         {"SumAtTheLimit", "1" + std::string(kLimit - 2, '0') + " + 0.1",

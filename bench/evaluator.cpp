@@ -13,7 +13,9 @@
 #include "tax/gf_js_bds.h"
 
 // Every allocation of the process goes through these, GMP's, the standard
-// library's and Qt's alike, and is counted while a measurement is on.
+// library's and Qt's alike, and is counted while a measurement is on. The
+// C library's own entry points have reserved names.
+// NOLINTBEGIN(bugprone-reserved-identifier)
 extern "C" {
 void* __libc_malloc(std::size_t size);
 void* __libc_calloc(std::size_t count, std::size_t size);
@@ -21,6 +23,7 @@ void* __libc_realloc(void* pointer, std::size_t size);
 void* __libc_memalign(std::size_t alignment, std::size_t size);
 void __libc_free(void* pointer);
 }
+// NOLINTEND(bugprone-reserved-identifier)
 
 namespace {
 

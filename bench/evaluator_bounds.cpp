@@ -25,7 +25,7 @@ std::string repeated(std::string_view piece, std::size_t times) {
 }
 
 // head, then piece as often as fits in about 1 MB, then tail.
-std::string filled(std::string head, std::string_view piece, std::string_view tail = {}) {
+std::string filled(const std::string& head, std::string_view piece, std::string_view tail = {}) {
     const std::size_t room = kSize - std::min(kSize, head.size() + tail.size());
     return head + repeated(piece, room / piece.size()) + std::string(tail);
 }

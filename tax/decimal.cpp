@@ -233,7 +233,7 @@ Decimal Decimal::rounded(std::int64_t places, Rounding mode) const {
     if (exponent_ >= -places) {
         return *this;
     }
-    return Decimal(dropDigits(coefficient_, -places - exponent_, mode), -places);
+    return {dropDigits(coefficient_, -places - exponent_, mode), -places};
 }
 
 Decimal Decimal::roundHalfAwayFromZero(std::int64_t places) const {

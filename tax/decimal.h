@@ -40,7 +40,7 @@ public:
     // The plain numeral of the value: optional '-', digits, and a point with
     // fraction digits when the value has any; no trailing fraction zeros,
     // never "-0".
-    std::string toString() const;
+    [[nodiscard]] std::string toString() const;
 
     // No value when the divisor is zero.
     static std::optional<Decimal> divide(const Decimal& dividend, const Decimal& divisor);
@@ -83,29 +83,29 @@ public:
     }
     friend std::strong_ordering operator<=>(const Decimal& a, const Decimal& b);
 
-    int sign() const { return coefficient_.sign(); }
-    bool isZero() const { return coefficient_.isZero(); }
-    bool isInteger() const { return exponent_ >= 0; }
+    [[nodiscard]] int sign() const { return coefficient_.sign(); }
+    [[nodiscard]] bool isZero() const { return coefficient_.isZero(); }
+    [[nodiscard]] bool isInteger() const { return exponent_ >= 0; }
 
     // Rounded to places fraction digits (negative places round to tens,
     // hundreds, ...): half away from zero, toward zero, toward minus infinity.
-    Decimal roundHalfAwayFromZero(std::int64_t places) const;
-    Decimal truncate(std::int64_t places) const;
-    Decimal floor() const;
+    [[nodiscard]] Decimal roundHalfAwayFromZero(std::int64_t places) const;
+    [[nodiscard]] Decimal truncate(std::int64_t places) const;
+    [[nodiscard]] Decimal floor() const;
 
     // The value as a 64-bit integer when it is a whole number in range.
-    std::optional<std::int64_t> toInt64() const;
+    [[nodiscard]] std::optional<std::int64_t> toInt64() const;
     // The same for a 32-bit integer, the width the table's whole numbers have.
-    std::optional<std::int32_t> toInt32() const;
+    [[nodiscard]] std::optional<std::int32_t> toInt32() const;
 
-    mpq_class rational() const;
+    [[nodiscard]] mpq_class rational() const;
 
     // The value is c * 10^exponent() for a whole number c without a
     // trailing zero (zero has exponent 0).
-    std::int64_t exponent() const { return exponent_; }
+    [[nodiscard]] std::int64_t exponent() const { return exponent_; }
     // The count of significant digits (those of c): at most one too many.
-    std::int64_t significantDigitsBound() const { return coefficient_.digitsBound(); }
-    bool hasMoreSignificantDigitsThan(std::int64_t limit) const {
+    [[nodiscard]] std::int64_t significantDigitsBound() const { return coefficient_.digitsBound(); }
+    [[nodiscard]] bool hasMoreSignificantDigitsThan(std::int64_t limit) const {
         return coefficient_.hasMoreDigitsThan(limit);
     }
 
@@ -133,7 +133,7 @@ private:
         }
         return *this;
     }
-    Decimal rounded(std::int64_t places, Rounding mode) const;
+    [[nodiscard]] Decimal rounded(std::int64_t places, Rounding mode) const;
     void normalise() {
         exponent_ = coefficient_.isZero() ? 0 : exponent_ + coefficient_.removeTrailingZeros();
     }

@@ -54,19 +54,19 @@ public:
     }
     ~DecimalCoefficient() { release(); }
 
-    bool isWord() const { return !isBig_; }
-    std::int64_t word() const { return word_; }  // only while isWord()
-    int sign() const { return isBig_ ? mpz_sgn(&big_) : (word_ > 0) - (word_ < 0); }
-    bool isZero() const { return !isBig_ && word_ == 0; }
-    bool isUnit() const { return !isBig_ && (word_ == 1 || word_ == -1); }
+    [[nodiscard]] bool isWord() const { return !isBig_; }
+    [[nodiscard]] std::int64_t word() const { return word_; }  // only while isWord()
+    [[nodiscard]] int sign() const { return isBig_ ? mpz_sgn(&big_) : (word_ > 0) - (word_ < 0); }
+    [[nodiscard]] bool isZero() const { return !isBig_ && word_ == 0; }
+    [[nodiscard]] bool isUnit() const { return !isBig_ && (word_ == 1 || word_ == -1); }
 
     // The number of decimal digits of the magnitude: exact for a word, at
     // most one too many past it (GMP's estimate). Zero has none.
-    std::int64_t digitsBound() const {
+    [[nodiscard]] std::int64_t digitsBound() const {
         return isBig_ ? static_cast<std::int64_t>(mpz_sizeinbase(&big_, 10)) : wordDigits(word_);
     }
     // Whether the magnitude has more than limit decimal digits, exactly.
-    bool hasMoreDigitsThan(std::int64_t limit) const {
+    [[nodiscard]] bool hasMoreDigitsThan(std::int64_t limit) const {
         if (isBig_) {
             return bigHasMoreDigitsThan(limit);
         }
@@ -126,7 +126,7 @@ public:
 
     // Appends the decimal digits of the magnitude.
     void appendDigits(std::string& out) const;
-    mpz_class toMpz() const;
+    [[nodiscard]] mpz_class toMpz() const;
 
     // Lends the value (or its magnitude) to GMP functions that only read
     // it; a word is lent as one limb on the stack, without the heap.
@@ -137,7 +137,7 @@ public:
         View(const View&) = delete;
         View& operator=(const View&) = delete;
         ~View() = default;
-        mpz_srcptr get() const { return value_; }
+        [[nodiscard]] mpz_srcptr get() const { return value_; }
 
     private:
         mp_limb_t limb_ = 0;
@@ -158,7 +158,8 @@ private:
     static std::int64_t wordDigits(std::int64_t word) {
         const std::uint64_t value = magnitude(word);
         // The bit length gives the digit count to within one.
-        const int estimate = (std::bit_width(value) * 1233) >> 12;  // * log10(2), <= 18
+        const int estimate =
+            (static_cast<int>(std::bit_width(value)) * 1233) >> 12;  // * log10(2), <= 18
         return estimate + (value >= static_cast<std::uint64_t>(wordPower(estimate)) ? 1 : 0);
     }
     // result = a * b + c when that fits the word; otherwise false, and
@@ -192,7 +193,7 @@ private:
         }
     }
 
-    bool bigHasMoreDigitsThan(std::int64_t limit) const;
+    [[nodiscard]] bool bigHasMoreDigitsThan(std::int64_t limit) const;
     void addShiftedInGmp(const DecimalCoefficient& other, std::int64_t shift, int sign);
     void shiftThenAddInGmp(std::int64_t shift, const DecimalCoefficient& other, int sign);
     void multiplyInGmp(const DecimalCoefficient& other);

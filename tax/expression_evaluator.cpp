@@ -99,7 +99,7 @@ private:
             valueError_ = ExpressionError{kind, position};
         }
     }
-    bool evaluating() const { return !valueError_; }
+    [[nodiscard]] bool evaluating() const { return !valueError_; }
 
     void push(const Token& number);
     // Applies the operators of at least the given precedence.

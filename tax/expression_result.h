@@ -13,7 +13,7 @@ struct ExpressionResult {
     std::optional<Decimal> value;
     ExpressionError error;  // meaningful only without a value
 
-    bool ok() const { return value.has_value(); }
+    [[nodiscard]] bool ok() const { return value.has_value(); }
     static ExpressionResult failure(ExpressionError error) {
         return ExpressionResult{std::nullopt, error};
     }

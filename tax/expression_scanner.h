@@ -98,7 +98,7 @@ public:
     // Takes the character that the last Number's follower names (it stands
     // next) and tells its position: for a caller that knows what it is.
     std::size_t takeFollower() { return pos_++; }
-    const ExpressionError& error() const { return error_; }
+    [[nodiscard]] const ExpressionError& error() const { return error_; }
 
 private:
     bool fail(ExpressionErrorKind kind, std::size_t position);

@@ -38,7 +38,7 @@ QString gf_js_bds(const QString& ls_bds) {
     if (!retval.ok()) {
         host::messageBox(host::systemPromptTitle(), QStringLiteral("表达公式有错误！"),
                          host::MessageIcon::Stop, host::MessageButtons::Ok);
-        return QString();
+        return {};
     }
     const std::string value = retval.value->toString();
     return QString::fromLatin1(value.data(), static_cast<qsizetype>(value.size()));

@@ -15,6 +15,10 @@ namespace host::odbc {
 // any other.
 SQLHDBC connectionHandle(const QSqlDatabase& db);
 
+// The driver's file name as SQLGetInfo reports it (SQL_DRIVER_NAME); empty
+// when it says none.
+QString driverName(SQLHDBC connection);
+
 // What the handle's diagnostic records say: native code and SQLSTATE of the
 // first, the texts of all of them.
 DatabaseError diagnostics(SQLSMALLINT handleType, SQLHANDLE handle);

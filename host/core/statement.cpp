@@ -3,6 +3,7 @@
 #include <array>
 #include <cstring>
 
+#include "host/core/driver_errors.h"
 #include "host/core/odbc_calls.h"
 #include "host/core/transaction.h"
 
@@ -32,6 +33,20 @@ std::pair<SQLULEN, SQLSMALLINT> decimalShape(const QByteArray& text) {
     return {std::max<SQLULEN>(digits, 1), fraction};
 }
 
+SQLSMALLINT sqlTypeOf(ParameterType type) {
+    switch (type) {
+        case ParameterType::Integer:
+            return SQL_INTEGER;
+        case ParameterType::Real:
+            return SQL_REAL;
+        case ParameterType::Double:
+            return SQL_DOUBLE;
+        case ParameterType::Decimal:
+            break;
+    }
+    return SQL_DECIMAL;
+}
+
 }  // namespace
 
 Statement::Statement(Transaction& sqlca, QString sql) : sqlca_(sqlca), sql_(std::move(sql)) {}
@@ -42,7 +57,7 @@ bool Statement::prepare() {
     SQLHANDLE handle = nullptr;
     const SQLHDBC connection = sqlca_.connectionHandle();
     if (connection == nullptr) {
-        sqlca_.setResult(-1, DatabaseError{0, QStringLiteral("not connected"), {}});
+        sqlca_.setResult(-1, notConnectedError());
         return false;
     }
     if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, connection, &handle))) {
@@ -83,8 +98,7 @@ void Statement::bind(std::span<const StatementParameter> parameters) {
         const auto [precision, scale] = parameter.type == ParameterType::Decimal
                                             ? decimalShape(texts_[i])
                                             : std::pair<SQLULEN, SQLSMALLINT>{0, 0};
-        SQLBindParameter(handle_, number, SQL_PARAM_INPUT, SQL_C_CHAR,
-                         parameter.type == ParameterType::Decimal ? SQL_DECIMAL : SQL_REAL,
+        SQLBindParameter(handle_, number, SQL_PARAM_INPUT, SQL_C_CHAR, sqlTypeOf(parameter.type),
                          precision, scale, texts_[i].data(), *indicator > 0 ? *indicator : 0,
                          indicator);
     }

@@ -3,6 +3,7 @@
 #include <QSqlError>
 #include <atomic>
 
+#include "host/core/driver_errors.h"
 #include "host/core/logging.h"
 #include "host/core/odbc_calls.h"
 #include "host/core/statement.h"
@@ -96,6 +97,8 @@ int Transaction::connect() {
         db.close();
         return sqlcode_;
     }
+    driverName_ = odbc::driverName(connectionHandle_);
+    connectionLost_ = false;
     setResult(0);
     return sqlcode_;
 }
@@ -125,7 +128,7 @@ int Transaction::rollback() { return endTransaction(false); }
 
 int Transaction::endTransaction(bool keepChanges) {
     if (!isConnected()) {
-        setResult(-1, ownError("not connected"));
+        setResult(-1, notConnectedError());
         return sqlcode_;
     }
     if (autocommit) {
@@ -158,7 +161,7 @@ void Transaction::endReadOnlyWork() {
 
 std::shared_ptr<Statement> Transaction::keptStatement(const QString& sql) {
     if (connectionHandle_ == nullptr) {
-        setResult(-1, ownError("not connected"));
+        setResult(-1, notConnectedError());
         return nullptr;
     }
     for (const std::shared_ptr<Statement>& statement : statements_) {
@@ -176,7 +179,41 @@ void Transaction::releaseStatements() {
     statements_.clear();
 }
 
+bool Transaction::reconnect() {
+    if (writesPending_) {
+        return false;
+    }
+    qCInfo(lumoLog) << "the database connection was lost; connecting again";
+    const DatabaseError lost = error_;
+    if (connect() != 0) {
+        qCWarning(lumoLog) << "connecting again failed:" << error_.sqlerrtext;
+        // What the user is told is why the connection went.
+        setResult(-1, lost);
+        connectionLost_ = true;
+        return false;
+    }
+    return true;
+}
+
+bool Transaction::driverReportsConnectionDead() const {
+    if (connectionHandle_ == nullptr) {
+        return true;
+    }
+    SQLUINTEGER dead = SQL_CD_FALSE;
+    const SQLRETURN result =
+        SQLGetConnectAttr(connectionHandle_, SQL_ATTR_CONNECTION_DEAD, &dead, 0, nullptr);
+    return SQL_SUCCEEDED(result) && dead == SQL_CD_TRUE;
+}
+
 void Transaction::setResult(int sqlcode, DatabaseError error) {
+    if (sqlcode == -1) {
+        if (isConnectionLost(error.sqlstate) || (isConnected() && driverReportsConnectionDead())) {
+            connectionLost_ = true;
+        }
+        if (!driverName_.isEmpty() && !nativeCodeTellsFailuresApart(driverName_)) {
+            error.sqldbcode = codeFromSqlstate(error.sqlstate);
+        }
+    }
     sqlcode_ = sqlcode;
     error_ = std::move(error);
 }

@@ -30,12 +30,20 @@ public:
 
     // Settings made before connect().
     QString dbms;           // "ODBC"
-    QString connectString;  // the ODBC connection string, e.g. DSN=lumodata;UID={admin};PWD={...}
+    QString connectString;  // the ODBC connection string, e.g. DSN=lumodata;UID=admin;PWD=...
     bool autocommit = false;
 
     // Opens the connection; returns and records the result code.
     int connect();
     [[nodiscard]] bool isConnected() const;
+    // A failure said the connection is gone (a server restarted, a network
+    // cut). The next read or save opens it anew with the same settings
+    // before it starts, and a read that finds it gone opens it anew once
+    // and reads again; a statement of a save is never run twice.
+    [[nodiscard]] bool connectionLost() const { return connectionLost_; }
+    // The driver's file name as it reports it (SQL_DRIVER_NAME), e.g.
+    // "libsqlite3odbc.so" or "psqlodbcw.so"; kept when the connection goes.
+    [[nodiscard]] const QString& driverName() const { return driverName_; }
     // Closes the connection, giving up what was not committed.
     void disconnect();
 
@@ -54,7 +62,10 @@ public:
     [[nodiscard]] bool writesPending() const { return writesPending_; }
 
     // Records the outcome of an operation; the one place where results and
-    // errors are kept.
+    // errors are kept. A failure is noted as a lost connection when it says
+    // so; where the driver's native code tells failures apart it is kept,
+    // otherwise the code is derived from the SQLSTATE (see driver_errors.h),
+    // so that nothing above this layer depends on the database product.
     void setResult(int sqlcode, DatabaseError error = {});
 
     // The Qt connection beneath, for tools that look at the database
@@ -74,6 +85,11 @@ private:
     // one while the first is being read. Null when not connected.
     std::shared_ptr<Statement> keptStatement(const QString& sql);
     [[nodiscard]] void* connectionHandle() const { return connectionHandle_; }
+    // Opens the lost connection anew, unless a save is under way; whether
+    // it is open now.
+    bool reconnect();
+    // Asks the driver whether the connection is still alive.
+    [[nodiscard]] bool driverReportsConnectionDead() const;
     // Ends a transaction in which nothing was written: gives up the read
     // lock, changes no data, keeps the result code of the read.
     void endReadOnlyWork();
@@ -81,12 +97,14 @@ private:
     void releaseStatements();
 
     QString connectionName_;
+    QString driverName_;
     int sqlcode_ = 0;
     DatabaseError error_;
     void* connectionHandle_ = nullptr;
     std::vector<std::shared_ptr<Statement>> statements_;
     int openReads_ = 0;
     bool writesPending_ = false;
+    bool connectionLost_ = false;
 };
 
 }  // namespace host

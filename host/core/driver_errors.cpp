@@ -1,0 +1,50 @@
+#include "host/core/driver_errors.h"
+
+#include <array>
+
+namespace host {
+namespace {
+
+constexpr long kDuplicateKey = 2627;
+constexpr long kMissingValue = 515;
+constexpr long kNotConnected = 3114;
+
+struct StateCode {
+    const char* sqlstate;
+    long code;
+};
+
+constexpr std::array<StateCode, 2> kStateCodes{{
+    {"23505", kDuplicateKey},  // unique_violation
+    {"23502", kMissingValue},  // not_null_violation
+}};
+
+}  // namespace
+
+bool isConnectionLost(const QString& sqlstate) {
+    return sqlstate.startsWith(QLatin1String("08")) || sqlstate == QLatin1String("57P01") ||
+           sqlstate == QLatin1String("57P02") || sqlstate == QLatin1String("57P03");
+}
+
+bool nativeCodeTellsFailuresApart(const QString& driverName) {
+    // psqlodbcw.so and psqlodbca.so here, PSQLODBC35W.DLL on Windows.
+    return !driverName.startsWith(QLatin1String("psqlodbc"), Qt::CaseInsensitive);
+}
+
+long codeFromSqlstate(const QString& sqlstate) {
+    if (isConnectionLost(sqlstate)) {
+        return kNotConnected;
+    }
+    for (const StateCode& entry : kStateCodes) {
+        if (sqlstate == QLatin1String(entry.sqlstate)) {
+            return entry.code;
+        }
+    }
+    return 0;
+}
+
+DatabaseError notConnectedError() {
+    return DatabaseError{0, QStringLiteral("not connected"), QStringLiteral("08003")};
+}
+
+}  // namespace host

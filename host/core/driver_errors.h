@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+#include "host/core/database_error.h"
+
+namespace host {
+
+// Whether a failure's SQLSTATE says the connection is gone: ODBC's class 08
+// (connection exceptions, "08S01" a broken link, "08003" not connected) or
+// the server ending the session ("57P01" an administrator's shutdown or
+// restart, "57P02" a crash, "57P03" not accepting connections yet).
+[[nodiscard]] bool isConnectionLost(const QString& sqlstate);
+
+// Whether a driver's native error code tells its failures apart. The SQLite
+// driver reports SQLite's own result codes; psqlODBC reports one code for
+// whatever the server refused and names the failure by its SQLSTATE alone.
+// Told by the driver's file name as the driver reports it.
+[[nodiscard]] bool nativeCodeTellsFailuresApart(const QString& driverName);
+
+// The code a failure is worded by, for a driver whose native code tells
+// nothing: derived from the SQLSTATE in the codes the grid's message table
+// knows (23505 a duplicate key as 2627, 23502 a missing value as 515, a lost
+// connection as 3114); any other failure gets 0, which no message claims,
+// so that the driver's own text is shown.
+[[nodiscard]] long codeFromSqlstate(const QString& sqlstate);
+
+// A failure recorded by the connection layer itself when there is no
+// connection to run a statement on.
+[[nodiscard]] DatabaseError notConnectedError();
+
+}  // namespace host

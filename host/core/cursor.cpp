@@ -12,6 +12,25 @@ Cursor::~Cursor() { close(); }
 
 bool Cursor::open() {
     close();
+    // A connection known to be gone is opened anew first; one found gone
+    // by this very read is opened anew once and the read made again.
+    bool reconnected = false;
+    if (sqlca_.connectionLost()) {
+        if (!sqlca_.reconnect()) {
+            return false;
+        }
+        reconnected = true;
+    }
+    if (execute()) {
+        return true;
+    }
+    if (reconnected || !sqlca_.connectionLost() || !sqlca_.reconnect()) {
+        return false;
+    }
+    return execute();
+}
+
+bool Cursor::execute() {
     std::shared_ptr<Statement> statement = sqlca_.keptStatement(statement_);
     if (!statement) {
         return false;

@@ -27,6 +27,9 @@ public:
     Cursor(const Cursor&) = delete;
     Cursor& operator=(const Cursor&) = delete;
 
+    // Runs the statement. Where the connection was lost (see
+    // Transaction::connectionLost) it is opened anew with the same settings,
+    // once per open, and the statement run on the new one.
     bool open();
     // Fetches the next row into row (one value per selected column).
     bool fetch(std::vector<ColumnValue>& row);
@@ -35,6 +38,8 @@ public:
     void close();
 
 private:
+    bool execute();
+
     Transaction& sqlca_;
     QString statement_;
     std::shared_ptr<Statement> open_;

@@ -5,7 +5,14 @@
 
 namespace host {
 
-SaveScope::SaveScope(Transaction& sqlca) : sqlca_(sqlca) { sqlca_.writesPending_ = true; }
+SaveScope::SaveScope(Transaction& sqlca) : sqlca_(sqlca) {
+    // A save the user asks for after the connection was lost runs on a new
+    // one; the save that met the loss is not run again.
+    if (sqlca_.connectionLost()) {
+        sqlca_.reconnect();
+    }
+    sqlca_.writesPending_ = true;
+}
 
 // A ROLLBACK that fails is logged by the transaction.
 SaveScope::~SaveScope() {

@@ -14,7 +14,9 @@ class Transaction;
 // ends the transaction under it; the owner ends it with commit() or
 // rollback(), and a save left without a successful commit or a rollback is
 // rolled back when the scope ends: no caller leaves a half-made change or
-// its locks behind. Writes go through execute().
+// its locks behind. Writes go through execute(). A save that starts after
+// the connection was lost opens it anew first; a statement that fails is
+// never run again behind the owner's back.
 class SaveScope {
 public:
     explicit SaveScope(Transaction& sqlca);

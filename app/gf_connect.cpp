@@ -2,26 +2,11 @@
 
 #include <optional>
 
+#include "app/odbc_connection_string.h"
 #include "host/core/cursor.h"
 #include "host/core/transaction.h"
 
 namespace {
-
-// A connection-string value in ODBC's braces, "}" doubled, so that ";" or
-// "'" in it stays part of the value for the driver manager. Some drivers
-// (the SQLite one among them) split at every ";" regardless of braces, so
-// a value holding ";" followed by "=" would still reach them as an
-// attribute of its own: such a value (and one holding NUL) is refused.
-std::optional<QString> bracedValue(const QString& value) {
-    const qsizetype semicolon = value.indexOf(QLatin1Char(';'));
-    if (value.contains(QChar(u'\0')) ||
-        (semicolon >= 0 && value.indexOf(QLatin1Char('='), semicolon) >= 0)) {
-        return std::nullopt;
-    }
-    QString escaped = value;
-    escaped.replace(QLatin1Char('}'), QStringLiteral("}}"));
-    return QLatin1Char('{') + escaped + QLatin1Char('}');
-}
 
 int failed(host::Transaction& sqlca) {
     sqlca.disconnect();
@@ -31,16 +16,15 @@ int failed(host::Transaction& sqlca) {
 
 }  // namespace
 
-int gf_connect(host::Transaction& sqlca, const QString& gs_uid, const QString& gs_pwd) {
+int gf_connect(host::Transaction& sqlca, const QString& gs_uid, const QString& gs_pwd,
+               const QString& dataSource) {
     sqlca.autocommit = false;
     sqlca.dbms = QStringLiteral("ODBC");
-    const std::optional<QString> uid = bracedValue(gs_uid);
-    const std::optional<QString> pwd = bracedValue(gs_pwd);
-    if (!uid || !pwd) {
+    const std::optional<QString> connectString = odbcConnectionString(dataSource, gs_uid, gs_pwd);
+    if (!connectString) {
         return failed(sqlca);
     }
-    sqlca.connectString =
-        QStringLiteral("DSN=lumodata;UID=") + *uid + QStringLiteral(";PWD=") + *pwd;
+    sqlca.connectString = *connectString;
     if (sqlca.connect() != 0) {
         return failed(sqlca);
     }

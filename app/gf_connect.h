@@ -6,6 +6,9 @@ namespace host {
 class Transaction;
 }
 
-// Connects sqlca to the data source "lumodata" with automatic commit off;
-// 0 on success, -1 on failure (nothing shown, no error text kept).
-int gf_connect(host::Transaction& sqlca, const QString& gs_uid, const QString& gs_pwd);
+// Connects sqlca to the data source (the program's own "lumodata" unless
+// the settings name another) with automatic commit off; 0 on success, -1 on
+// failure (nothing shown, no error text kept). Credentials that cannot be
+// passed safely are refused (see odbcConnectionString).
+int gf_connect(host::Transaction& sqlca, const QString& gs_uid, const QString& gs_pwd,
+               const QString& dataSource = QStringLiteral("lumodata"));

@@ -11,6 +11,16 @@ QString defaultDatabasePassword() { return QStringLiteral("lumo2011"); }
 }  // namespace
 
 DatabaseSettings loadDatabaseSettings() {
-    return DatabaseSettings{QStringLiteral("admin"),
-                            host::databasePassword(defaultDatabasePassword())};
+    DatabaseSettings settings{QStringLiteral("admin"),
+                              host::databasePassword(defaultDatabasePassword()),
+                              QStringLiteral("lumodata"), true};
+    const host::SharedTableSetting shared = host::sharedTableSetting();
+    if (!shared.dataSource.isEmpty()) {
+        settings.dataSource = shared.dataSource;
+        settings.registersDataSource = false;
+        if (!shared.userId.isEmpty()) {
+            settings.gs_uid = shared.userId;
+        }
+    }
+    return settings;
 }

@@ -34,8 +34,11 @@ int lumo::open(const QString& /*commandline*/) {
     gs_uid = settings.gs_uid;
     gs_pwd = settings.gs_pwd;
 
-    f_regodbc(gs_app_path);
-    if (gf_connect(*sqlca_, gs_uid, gs_pwd) < 0) {
+    // A shared table's data source is the administrator's: used as it is.
+    if (settings.registersDataSource) {
+        f_regodbc(gs_app_path);
+    }
+    if (gf_connect(*sqlca_, gs_uid, gs_pwd, settings.dataSource) < 0) {
         host::messageBox(systemTitle(), connectionFailedText(), host::MessageIcon::Stop,
                          host::MessageButtons::Ok);
         return kExitConnectionFailed;

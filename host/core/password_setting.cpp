@@ -17,6 +17,15 @@ constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDe
 
 QString passwordKey() { return QStringLiteral("database/password"); }
 
+// An unquoted value with commas reads as a list; a setting is the text as
+// written.
+QString textOf(const QVariant& value) {
+    if (value.typeId() == QMetaType::QStringList) {
+        return value.toStringList().join(QLatin1Char(','));
+    }
+    return value.toString();
+}
+
 // Creates the file with owner-only permissions from the start, so the
 // secret is never readable by others, not even for a moment.
 bool createSettingsFile(const QString& path, const QString& defaultValue) {
@@ -70,12 +79,17 @@ QString databasePassword(const QString& defaultValue) {
     if (!value.isValid()) {
         return defaultValue;
     }
-    // An unquoted value with commas reads as a list; the password is the
-    // text as written.
-    if (value.typeId() == QMetaType::QStringList) {
-        return value.toStringList().join(QLatin1Char(','));
+    return textOf(value);
+}
+
+SharedTableSetting sharedTableSetting() {
+    const QString path = settingsFilePath();
+    if (!QFileInfo::exists(path)) {
+        return {};
     }
-    return value.toString();
+    const QSettings settings(path, QSettings::IniFormat);
+    return SharedTableSetting{textOf(settings.value(QStringLiteral("database/datasource"))),
+                              textOf(settings.value(QStringLiteral("database/user")))};
 }
 
 }  // namespace host

@@ -17,4 +17,15 @@ QString settingsFilePath();
 // The value is a secret: nothing here shows, prints or logs it.
 QString databasePassword(const QString& defaultValue);
 
+// The shared table the settings file names, beside the password: the ODBC
+// data source to connect to instead of the program's own (database/
+// datasource) and the user id to log in with there (database/user). Each is
+// empty when the file or the value is missing. Only read: nothing here
+// creates or changes the file.
+struct SharedTableSetting {
+    QString dataSource;
+    QString userId;
+};
+SharedTableSetting sharedTableSetting();
+
 }  // namespace host

@@ -190,7 +190,7 @@ int OdbcSandbox::registerDataSource() { return f_regodbc(appPath_); }
 
 int OdbcSandbox::connect(host::Transaction& transaction) {
     const DatabaseSettings settings = loadDatabaseSettings();
-    return gf_connect(transaction, settings.gs_uid, settings.gs_pwd);
+    return gf_connect(transaction, settings.gs_uid, settings.gs_pwd, settings.dataSource);
 }
 
 QString OdbcSandbox::databasePath() const { return appPath_ + QStringLiteral("/lumodata.dll"); }

@@ -6,6 +6,7 @@
 #include "host/core/save_scope.h"
 #include "host/core/transaction.h"
 #include "windows/maintenance/d_gz_slb.h"
+#include "windows/maintenance/row_match.h"
 
 namespace {
 
@@ -13,17 +14,15 @@ QString name(std::string_view text) {
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// Sent as the column's kind; amounts and rates go as their exact text.
-host::StatementParameter parameterOf(int column, const host::ColumnValue& value) {
-    switch (d_gz_slb::kColumns[static_cast<std::size_t>(column)].kind) {
-        case d_gz_slb::ColumnKind::Long:
-            return {host::ParameterType::Integer, value};
-        case d_gz_slb::ColumnKind::Real:
-            return {host::ParameterType::Real, value};
-        case d_gz_slb::ColumnKind::Decimal:
-            break;
+// Each column's value sent as the column's kind; amounts and rates go as
+// their exact text.
+std::vector<host::StatementParameter> parametersOf(const std::vector<host::ColumnValue>& values) {
+    std::vector<host::StatementParameter> parameters;
+    parameters.reserve(values.size());
+    for (std::size_t column = 0; column < values.size(); ++column) {
+        parameters.push_back({row_match::parameterType(static_cast<int>(column)), values[column]});
     }
-    return {host::ParameterType::Decimal, value};
+    return parameters;
 }
 
 DbError errorOf(const host::Transaction& sqlca, const QString& statement, RowBufferKind buffer,
@@ -43,15 +42,14 @@ RowBuffer::RowBuffer() {
         assignments << name(column.name) + QStringLiteral(" = ?");
     }
     const QString table = name(d_gz_slb::kTable);
-    const QString key = name(d_gz_slb::kColumns[0].name) + QStringLiteral(" = ?");
     selectStatement_ =
         QStringLiteral("SELECT %1 FROM %2").arg(columns.join(QStringLiteral(", ")), table);
     insertStatement_ = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                            .arg(table, columns.join(QStringLiteral(", ")),
                                 placeholders.join(QStringLiteral(", ")));
-    updateStatement_ = QStringLiteral("UPDATE %1 SET %2 WHERE %3")
-                           .arg(table, assignments.join(QStringLiteral(", ")), key);
-    deleteStatement_ = QStringLiteral("DELETE FROM %1 WHERE %2").arg(table, key);
+    updateStatement_ = QStringLiteral("UPDATE %1 SET %2 WHERE ")
+                           .arg(table, assignments.join(QStringLiteral(", ")));
+    deleteStatement_ = QStringLiteral("DELETE FROM %1 WHERE ").arg(table);
 }
 
 long RowBuffer::retrieve(host::Transaction& sqlca) {
@@ -67,10 +65,11 @@ long RowBuffer::retrieve(host::Transaction& sqlca) {
             row.status = RowStatus::NotModified;
             for (int column = 0; column < d_gz_slb::kColumnCount; ++column) {
                 const auto index = static_cast<std::size_t>(column);
-                row.values.push_back(d_gz_slb::fromDatabaseText(
-                    column, index < values.size() ? values[index] : host::ColumnValue()));
+                const host::ColumnValue fetched =
+                    index < values.size() ? values[index] : host::ColumnValue();
+                row.values.push_back(d_gz_slb::fromDatabaseText(column, fetched));
+                row.retrieved.push_back(row_match::retrievedValue(column, fetched));
             }
-            row.retrieved = row.values;
             primary_.push_back(std::move(row));
         }
         failed = failed || sqlca.sqlcode() == -1;
@@ -85,9 +84,9 @@ long RowBuffer::retrieve(host::Transaction& sqlca) {
 }
 
 int RowBuffer::update(host::SaveScope& save) {
-    const int key = 0;
     for (std::size_t i = 0; i < deleted_.size(); ++i) {
-        if (!execute(save, deleteStatement_, {deleted_[i].retrieved[key]}, true,
+        const row_match::Condition found = row_match::retrievedRow(deleted_[i].retrieved);
+        if (!execute(save, deleteStatement_ + found.sql, found.parameters, true,
                      RowBufferKind::Delete, static_cast<long>(i) + 1)) {
             return -1;
         }
@@ -96,14 +95,16 @@ int RowBuffer::update(host::SaveScope& save) {
         const Row& row = primary_[i];
         const long rowNumber = static_cast<long>(i) + 1;
         if (row.status == RowStatus::DataModified) {
-            std::vector<host::ColumnValue> values = row.values;
-            values.push_back(row.retrieved[key]);
-            if (!execute(save, updateStatement_, values, true, RowBufferKind::Primary, rowNumber)) {
+            const row_match::Condition found = row_match::retrievedRow(row.retrieved);
+            std::vector<host::StatementParameter> parameters = parametersOf(row.values);
+            parameters.insert(parameters.end(), found.parameters.begin(), found.parameters.end());
+            if (!execute(save, updateStatement_ + found.sql, parameters, true,
+                         RowBufferKind::Primary, rowNumber)) {
                 return -1;
             }
         } else if (row.status == RowStatus::NewModified) {
-            if (!execute(save, insertStatement_, row.values, false, RowBufferKind::Primary,
-                         rowNumber)) {
+            if (!execute(save, insertStatement_, parametersOf(row.values), false,
+                         RowBufferKind::Primary, rowNumber)) {
                 return -1;
             }
         }
@@ -175,15 +176,8 @@ int RowBuffer::modifiedCount() const {
 }
 
 bool RowBuffer::execute(host::SaveScope& save, const QString& statement,
-                        const std::vector<host::ColumnValue>& values, bool mustMatch,
+                        const std::vector<host::StatementParameter>& parameters, bool mustMatch,
                         RowBufferKind buffer, long row) {
-    std::vector<host::StatementParameter> parameters;
-    parameters.reserve(values.size());
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        // The trailing value of an update is the key, column 0.
-        const int column = i < d_gz_slb::kColumns.size() ? static_cast<int>(i) : 0;
-        parameters.push_back(parameterOf(column, values[i]));
-    }
     const std::optional<long> changed = save.execute(statement, parameters);
     if (!changed) {
         report(errorOf(save.transaction(), statement, buffer, row));

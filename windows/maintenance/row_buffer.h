@@ -6,6 +6,7 @@
 
 #include "host/core/column_value.h"
 #include "host/core/database_error.h"
+#include "host/core/statement_parameter.h"
 
 namespace host {
 class SaveScope;
@@ -14,7 +15,7 @@ class Transaction;
 
 // The grid's rows between retrieval and save: the primary rows on screen
 // and the rows deleted from them, each with its status and its values as
-// retrieved (the key of its update or delete). Values are texts as the
+// retrieved, by which its update or delete finds it (row_match.h). Values are texts as the
 // column definitions store them. A save sends the pending changes; it does
 // not mark them saved, since only a committed save is: the owner calls
 // resetUpdate() after the COMMIT succeeded.
@@ -74,11 +75,10 @@ private:
         std::vector<host::ColumnValue> retrieved;
     };
 
-    // Runs one of the statements on the values in column order (an update's
-    // key last).
+    // Runs one of the statements; an update or delete must find its row.
     bool execute(host::SaveScope& save, const QString& statement,
-                 const std::vector<host::ColumnValue>& values, bool mustMatch, RowBufferKind buffer,
-                 long row);
+                 const std::vector<host::StatementParameter>& parameters, bool mustMatch,
+                 RowBufferKind buffer, long row);
     void report(const DbError& error);
 
     std::vector<Row> primary_;

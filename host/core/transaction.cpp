@@ -211,7 +211,7 @@ void Transaction::setResult(int sqlcode, DatabaseError error) {
             connectionLost_ = true;
         }
         if (!driverName_.isEmpty() && !nativeCodeTellsFailuresApart(driverName_)) {
-            error.sqldbcode = codeFromSqlstate(error.sqlstate);
+            error.sqldbcode = codeFromSqlstate(error.sqlstate, connectionLost_);
         }
     }
     sqlcode_ = sqlcode;

@@ -11,7 +11,7 @@ packages=(cmake make g++ pkg-config qt6-base-dev libgl-dev libqt6sql6-odbc
 packaging=(dpkg-dev file lintian appstream)
 case "${1:-run}" in
     test) packages+=(googletest libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev python3
-                     xvfb xdotool clang-format "${packaging[@]}") ;;
+                     xvfb xdotool postgresql odbc-postgresql util-linux clang-format "${packaging[@]}") ;;
     package) packages+=("${packaging[@]}") ;;
 esac
 

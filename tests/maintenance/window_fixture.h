@@ -24,8 +24,11 @@ namespace maintenance_test {
 using Lines = std::vector<std::string>;
 
 // The maintenance window open on a sandbox database, driven through real
-// mouse and key events; every message box is recorded and answered.
-class WindowTest : public ::testing::Test {
+// mouse and key events; every message box is recorded and answered. The
+// sandbox is the embedded database's (WindowTest) or another with the same
+// start(rows), sqlca(), connect() and storedRows().
+template <typename Sandbox>
+class WindowTestOn : public ::testing::Test {
 public:
     void openOn(const std::vector<lumo_test::TaxRow>& rows) {
         ASSERT_TRUE(sandbox.start(rows));
@@ -126,10 +129,12 @@ public:
 
     Lines stored() const { return tableText(sandbox.storedRows()); }
 
-    lumo_test::OdbcSandbox sandbox;
+    Sandbox sandbox;
     lumo_test::ScriptedMessageBoxes boxes;
     std::unique_ptr<w_gz_wh_slb> window;
 };
+
+using WindowTest = WindowTestOn<lumo_test::OdbcSandbox>;
 
 inline const Lines kEdgeCaseTable = {"1|0|1500|0.03|0|3500", "2|1500|4500|0.1|105|3500",
                                      "3|4500|9000|0.2|555|3500"};

@@ -14,6 +14,7 @@
 #include "host/gui/dialog_message_boxes.h"
 #include "tests/support/core/odbc_sandbox.h"
 #include "tests/support/core/scripted_message_boxes.h"
+#include "tests/support/gui/when_modal.h"
 #include "windows/calculator/w_gz_lumo.h"
 
 namespace {
@@ -36,17 +37,7 @@ protected:
     }
 };
 
-// Runs action on the modal window of type T once it is up.
-template <typename T, typename F>
-void whenModal(QTimer& timer, F action) {
-    QObject::connect(&timer, &QTimer::timeout, &timer, [&timer, action] {
-        if (auto* modal = qobject_cast<T*>(QApplication::activeModalWidget())) {
-            timer.stop();
-            action(modal);
-        }
-    });
-    timer.start(10);
-}
+using lumo_test::whenModal;
 
 TEST(Startup, WithoutTheDatabaseFileItSaysWhatIsMissingAndOpensNoWindow) {
     lumo_test::OdbcSandbox sandbox;  // an empty folder: no lumodata.dll

@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "host/core/save_scope.h"
+#include "tests/data/qstring_printer.h"
+#include "tests/postgres/postgres_databases.h"
+#include "windows/maintenance/dberror_messages.h"
+#include "windows/maintenance/row_buffer.h"
+
+namespace {
+
+host::ColumnValue text(const char* value) { return QString::fromLatin1(value); }
+
+// What the server refuses, the SQLSTATE it names it by, the code the
+// message is chosen by (psqlODBC's own code is the same for all three) and
+// the start of the message the user reads.
+struct Refusal {
+    const char* name;
+    std::function<void(RowBuffer&)> change;
+    const char* sqlstate;
+    long sqldbcode;
+    const char* message;
+};
+
+void PrintTo(const Refusal& refusal, std::ostream* os) { *os << refusal.name; }
+
+const Refusal kRefusals[] = {
+    {"DuplicateLevel", [](RowBuffer& b) { b.setItem(0, 0, text("2")); }, "23505", 2627,
+     "数据重复，请检查1行是否已经输入过\r\n"},
+    {"MissingValue", [](RowBuffer& b) { b.setItem(b.insertRow(b.rowCount()), 0, text("9")); },
+     "23502", 515, "请检查第4行有不为空的字段，输入完整信息\r\n"},
+    // More whole digits than NUMERIC(18,4) holds: no listed message.
+    {"AmountTooLarge", [](RowBuffer& b) { b.setItem(0, 2, text("100000000000000")); }, "22003", 0,
+     "ERROR: numeric field overflow"},
+};
+
+class PostgresRefusals : public ::testing::TestWithParam<Refusal> {};
+
+TEST_P(PostgresRefusals, AreWordedByTheirSqlstate) {
+    const Refusal& refusal = GetParam();
+    const std::unique_ptr<postgres_test::Database> database =
+        makeDatabase(postgres_test::Product::PostgreSQL);
+    ASSERT_NE(database, nullptr);
+    ASSERT_TRUE(database->start(lumo_test::edgeCaseTable()));
+    RowBuffer buffer;
+    std::vector<DbError> errors;
+    buffer.setDbErrorHandler([&errors](const DbError& error) {
+        errors.push_back(error);
+        return -1;
+    });
+    ASSERT_EQ(buffer.retrieve(database->sqlca()), 3);
+    refusal.change(buffer);
+    host::SaveScope save(database->sqlca());
+    EXPECT_EQ(buffer.update(save), -1);
+    save.rollback();
+
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].sqlstate, QString::fromLatin1(refusal.sqlstate));
+    EXPECT_EQ(errors[0].sqldbcode, refusal.sqldbcode);
+    const QString message =
+        dberrorMessage(errors[0].sqldbcode, errors[0].sqlerrtext, errors[0].row);
+    EXPECT_TRUE(message.startsWith(QString::fromUtf8(refusal.message))) << message.toStdString();
+    if (refusal.sqldbcode == 0) {
+        EXPECT_TRUE(message.endsWith(QStringLiteral("\rSQLDBCode:0"))) << message.toStdString();
+    }
+    // The connection is as good as before.
+    EXPECT_FALSE(database->sqlca().connectionLost());
+    EXPECT_EQ(buffer.retrieve(database->sqlca()), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Server, PostgresRefusals, ::testing::ValuesIn(kRefusals),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include "host/core/save_scope.h"
+#include "tax/income_tax.h"
+#include "tax/stored_threshold.h"
+#include "tests/maintenance/window_fixture.h"
+#include "tests/postgres/postgres_databases.h"
+#include "windows/maintenance/dberror_messages.h"
+#include "windows/maintenance/row_buffer.h"
+
+namespace {
+
+using maintenance_test::Lines;
+
+const tax::Decimal kAmount = *tax::Decimal::parse("20000");
+const tax::Decimal kThreshold = *tax::Decimal::parse("5000");
+
+// A shared table on a server of the test's own, which the test stops and
+// starts under the program.
+class RestartableOffice {
+public:
+    bool start(const std::vector<lumo_test::TaxRow>& rows) {
+        return server_ != nullptr && sandbox_.start(rows);
+    }
+    host::Transaction& sqlca() { return sandbox_.sqlca(); }
+    int connect(host::Transaction& transaction) { return sandbox_.connect(transaction); }
+    [[nodiscard]] std::vector<lumo_test::TaxRow> storedRows() const {
+        return sandbox_.storedRows();
+    }
+    lumo_test::PostgresServer& server() { return *server_; }
+
+private:
+    std::unique_ptr<lumo_test::PostgresServer> server_ = lumo_test::PostgresServer::startOwn();
+    lumo_test::PostgresSandbox sandbox_{server_.get()};
+};
+
+class LostConnection : public maintenance_test::WindowTestOn<RestartableOffice> {};
+
+// The server restarted between two tax computations: the second reads
+// through a new connection, as if nothing had happened.
+TEST_F(LostConnection, TheTaxAfterAServerRestartIsWorkedOut) {
+    ASSERT_TRUE(sandbox.start({}));
+    host::Transaction& sqlca = sandbox.sqlca();
+    EXPECT_EQ(f_get_sds_parm(sqlca, kAmount, kThreshold), QStringLiteral("1590"));
+    ASSERT_TRUE(sandbox.server().restart());
+    EXPECT_EQ(f_get_sds_parm(sqlca, kAmount, kThreshold), QStringLiteral("1590"));
+    EXPECT_FALSE(sqlca.connectionLost());
+    ASSERT_TRUE(sandbox.server().restart());
+    EXPECT_EQ(storedThreshold(sqlca), 5000);
+    EXPECT_EQ(boxes.count(), 0u);
+}
+
+// While the server is down every read fails as a lost connection did
+// before; once it is back, the next read goes on.
+TEST_F(LostConnection, WhileTheServerIsDownReadsFailAsBeforeAndGoOnOnceItIsBack) {
+    ASSERT_TRUE(sandbox.start({}));
+    host::Transaction& sqlca = sandbox.sqlca();
+    ASSERT_TRUE(sandbox.server().halt());
+
+    EXPECT_EQ(f_get_sds_parm(sqlca, kAmount, kThreshold), QStringLiteral("0"));
+    ASSERT_EQ(boxes.count(), 1u);
+    EXPECT_EQ(boxes.shown()[0].text, QStringLiteral("当前值:20000在税率表中未维护！"));
+    EXPECT_EQ(storedThreshold(sqlca), 0);
+    RowBuffer buffer;
+    std::vector<DbError> errors;
+    buffer.setDbErrorHandler([&errors](const DbError& error) {
+        errors.push_back(error);
+        return -1;
+    });
+    EXPECT_EQ(buffer.retrieve(sqlca), -1);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(dberrorMessage(errors[0].sqldbcode, errors[0].sqlerrtext, errors[0].row),
+              QStringLiteral("当前没有连接数据库,建议重新登录本系统\r\n"));
+
+    ASSERT_TRUE(sandbox.server().resume());
+    EXPECT_EQ(f_get_sds_parm(sqlca, kAmount, kThreshold), QStringLiteral("1590"));
+    EXPECT_EQ(buffer.retrieve(sqlca), 7);
+    EXPECT_EQ(boxes.count(), 1u);
+}
+
+// A save that meets the lost connection is not run again behind the
+// user's back: it is reported, everything stays pending, and the user's
+// next save goes through on a new connection.
+TEST_F(LostConnection, ASaveThatMetTheRestartFailsAndTheNextSaveWorks) {
+    openOn({});
+    typeInto(2, 5, QStringLiteral("211"));
+    const Lines before = stored();
+    ASSERT_TRUE(sandbox.server().restart());
+
+    click("cb_3");
+    EXPECT_EQ(boxTexts(),
+              (std::vector<QString>{QStringLiteral("当前没有连接数据库,建议重新登录本系统\r\n"),
+                                    QStringLiteral("数据保存失败，请检查!")}));
+    EXPECT_EQ(stored(), before);
+    EXPECT_EQ(grid().modifiedcount(), 7);
+
+    boxes.clear();
+    click("cb_3");
+    EXPECT_EQ(boxTexts(), (std::vector<QString>{QStringLiteral("数据保存成功！")}));
+    EXPECT_EQ(stored()[1], "2|3000|12000|0.1|211|5000");
+    EXPECT_EQ(grid().modifiedcount(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,90 @@
+#include "tests/postgres/postgres_databases.h"
+
+#include <gtest/gtest.h>
+#include <pwd.h>
+#include <unistd.h>
+
+#include <QDir>
+
+namespace postgres_test {
+namespace {
+
+class SqliteDatabase final : public Database {
+public:
+    bool start(const std::vector<lumo_test::TaxRow>& rows) override {
+        return rows.empty() ? sandbox_.startShipped() : sandbox_.start(rows);
+    }
+    host::Transaction& sqlca() override { return sandbox_.sqlca(); }
+    int connect(host::Transaction& transaction) override { return sandbox_.connect(transaction); }
+    std::vector<lumo_test::TaxRow> storedRows() const override { return sandbox_.storedRows(); }
+    void exec(const std::string& sql) const override { sandbox_.exec(sql); }
+
+private:
+    lumo_test::OdbcSandbox sandbox_;
+};
+
+class PostgresDatabase final : public Database {
+public:
+    explicit PostgresDatabase(lumo_test::PostgresServer* server) : sandbox_(server) {}
+    bool start(const std::vector<lumo_test::TaxRow>& rows) override { return sandbox_.start(rows); }
+    host::Transaction& sqlca() override { return sandbox_.sqlca(); }
+    int connect(host::Transaction& transaction) override { return sandbox_.connect(transaction); }
+    std::vector<lumo_test::TaxRow> storedRows() const override { return sandbox_.storedRows(); }
+    void exec(const std::string& sql) const override { sandbox_.exec(sql); }
+
+private:
+    lumo_test::PostgresSandbox sandbox_;
+};
+
+// Debian's odbcinst.ini switches psqlODBC's communication log on: every
+// process that loads the driver leaves /tmp/psqlodbc_<program>_<user><pid>.log
+// (one line per connection closed, nothing else). The tests' own go with
+// them.
+class DriverLogCleanup final : public ::testing::Environment {
+public:
+    void TearDown() override {
+        const passwd* account = ::getpwuid(::geteuid());
+        if (account == nullptr) {
+            return;
+        }
+        const QString ours = QStringLiteral("*_%1%2.log")
+                                 .arg(QString::fromLocal8Bit(account->pw_name))
+                                 .arg(::getpid());
+        QDir folder(QStringLiteral("/tmp"));
+        for (const QString& name :
+             folder.entryList({QStringLiteral("psqlodbc_") + ours}, QDir::Files)) {
+            folder.remove(name);
+        }
+    }
+};
+
+[[maybe_unused]] ::testing::Environment* const kDriverLogCleanup =
+    ::testing::AddGlobalTestEnvironment(new DriverLogCleanup);
+
+}  // namespace
+
+lumo_test::PostgresServer* sharedServer() {
+    static const std::unique_ptr<lumo_test::PostgresServer> server =
+        lumo_test::PostgresServer::shared(QStringLiteral(LUMO_POSTGRES_STATE));
+    if (!server) {
+        ADD_FAILURE() << "the suite's PostgreSQL server is not running";
+    }
+    return server.get();
+}
+
+std::unique_ptr<Database> makeDatabase(Product product) {
+    if (product == Product::SQLite) {
+        return std::make_unique<SqliteDatabase>();
+    }
+    lumo_test::PostgresServer* server = sharedServer();
+    if (server == nullptr) {
+        return nullptr;
+    }
+    return std::make_unique<PostgresDatabase>(server);
+}
+
+std::string productName(Product product) {
+    return product == Product::SQLite ? "SQLite" : "PostgreSQL";
+}
+
+}  // namespace postgres_test

@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QLineEdit>
+#include <QTimer>
+
+#include "app/startup/lumo.h"
+#include "host/core/password_setting.h"
+#include "tests/postgres/postgres_databases.h"
+#include "tests/support/core/scripted_message_boxes.h"
+#include "tests/support/gui/when_modal.h"
+#include "windows/calculator/w_gz_lumo.h"
+
+namespace {
+
+QByteArray contentOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+// The program started on an office's set-up: it connects to the data
+// source the settings name, shows the shared table's threshold, and
+// registers, rewrites and creates nothing (the user's data sources and
+// settings stay byte for byte, no database file appears).
+TEST(PostgresStartup, TheProgramRunsOnTheSharedTableAndTouchesNoFileOfTheUsers) {
+    postgres_test::OfficeSandbox sandbox;
+    ASSERT_TRUE(sandbox.startShipped());
+    sandbox.sqlca().disconnect();
+    const QByteArray dataSources = contentOf(sandbox.folder().odbcIniPath());
+    const QByteArray settings = contentOf(host::settingsFilePath());
+
+    lumo_test::ScriptedMessageBoxes boxes;
+    QString threshold;
+    QTimer timer;
+    lumo_test::whenModal<w_gz_lumo>(timer, [&threshold](w_gz_lumo* window) {
+        threshold =
+            window->findChild<QLineEdit*>(QStringLiteral("em_1"), Qt::FindDirectChildrenOnly)
+                ->text();
+        window->close();
+    });
+    lumo application;
+    EXPECT_EQ(application.open(QString()), 0);
+    EXPECT_EQ(threshold, QStringLiteral("5000"));
+    EXPECT_EQ(boxes.count(), 0u);
+    EXPECT_EQ(application.gs_uid, QStringLiteral("admin"));
+    EXPECT_TRUE(application.sqlca().driverName().startsWith(QStringLiteral("psqlodbc")));
+
+    EXPECT_EQ(contentOf(sandbox.folder().odbcIniPath()), dataSources);
+    EXPECT_EQ(contentOf(host::settingsFilePath()), settings);
+    EXPECT_FALSE(QFile::exists(sandbox.folder().databasePath()));
+}
+
+// A login the server refuses ends the start as any failed connection does.
+TEST(PostgresStartup, ARefusedLoginShowsTheConnectionMessageAndOpensNoWindow) {
+    postgres_test::OfficeSandbox sandbox;
+    sandbox.createDatabase();
+    sandbox.defineDataSource();
+    sandbox.writeSettings({"password=notthis"});
+    lumo_test::ScriptedMessageBoxes boxes;
+    lumo application;
+    EXPECT_NE(application.open(QString()), 0);
+    ASSERT_EQ(boxes.count(), 1u);
+    EXPECT_TRUE(boxes.shown()[0].text.startsWith(QStringLiteral("数据库连接失败")));
+}
+
+}  // namespace

@@ -112,4 +112,46 @@ TEST(PasswordSetting, OnlyARegularFileOfOurOwnIsNarrowed) {
     EXPECT_EQ(modeOf(path), kReadable);
 }
 
+// The shared table's data source and user id are read beside the password
+// and change which data source is used; the file stays as the user wrote it.
+TEST(PasswordSetting, ASharedDataSourceAndUserIdAreReadAndTheFileKept) {
+    lumo_test::OdbcSandbox sandbox;
+    const QString path = host::settingsFilePath();
+    EXPECT_TRUE(host::sharedTableSetting().dataSource.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(path));
+
+    const DatabaseSettings own = loadDatabaseSettings();
+    EXPECT_EQ(own.dataSource, QStringLiteral("lumodata"));
+    EXPECT_TRUE(own.registersDataSource);
+
+    const QByteArray office = "[database]\ndatasource=lumo office\nuser=zhang\npassword=\"a;b\"\n";
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(office);
+    }
+    const DatabaseSettings shared = loadDatabaseSettings();
+    EXPECT_EQ(shared.dataSource, QStringLiteral("lumo office"));
+    EXPECT_FALSE(shared.registersDataSource);
+    EXPECT_EQ(shared.gs_uid, QStringLiteral("zhang"));
+    EXPECT_TRUE(shared.gs_pwd == QStringLiteral("a;b"));
+    EXPECT_TRUE(contentOf(path) == office);
+}
+
+// Without a data source a user id changes nothing: the program's own
+// data source, with its own user id.
+TEST(PasswordSetting, AUserIdWithoutADataSourceChangesNothing) {
+    lumo_test::OdbcSandbox sandbox;
+    loadDatabaseSettings();
+    {
+        QFile file(host::settingsFilePath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("[database]\nuser=zhang\n");
+    }
+    const DatabaseSettings settings = loadDatabaseSettings();
+    EXPECT_EQ(settings.dataSource, QStringLiteral("lumodata"));
+    EXPECT_TRUE(settings.registersDataSource);
+    EXPECT_EQ(settings.gs_uid, QStringLiteral("admin"));
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -90,6 +91,54 @@ TEST(Startup, OnAWorkingDatabaseItRunsTheCalculatorUntilItIsClosed) {
     EXPECT_EQ(application.appname, QStringLiteral("lumo"));
     EXPECT_EQ(application.gs_uid, QStringLiteral("admin"));
     EXPECT_TRUE(application.sqlca().isConnected());
+}
+
+// A data source named in the settings is the user's: the program connects
+// to it as it is defined, rewrites no data source and needs no database
+// file in its working folder.
+TEST(Startup, ADataSourceNamedInTheSettingsIsUsedAsItIsDefined) {
+    lumo_test::OdbcSandbox sandbox;
+    sandbox.copyShippedDatabase();
+    sandbox.exec("update gz_sdssl set js = 4200");
+    const QString office = sandbox.appPath() + QStringLiteral("/office");
+    ASSERT_TRUE(QDir().mkpath(office));
+    ASSERT_TRUE(QFile::rename(sandbox.databasePath(), office + QStringLiteral("/lumodata.dll")));
+    const QByteArray dataSources = QStringLiteral(
+                                       "[ODBC Data Sources]\nlumodata=SQLite3 ODBC Driver\n\n"
+                                       "[lumodata]\nDriver=SQLite3\nDatabase=%1/lumodata.dll\n")
+                                       .arg(office)
+                                       .toUtf8();
+    const QByteArray settings = "[database]\ndatasource=lumodata\n";
+    for (const auto& [path, content] :
+         {std::pair{sandbox.odbcIniPath(), dataSources},
+          std::pair{sandbox.configHome() + QStringLiteral("/lumo/lumo.conf"), settings}}) {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+
+    lumo_test::ScriptedMessageBoxes boxes;
+    QString threshold;
+    QTimer timer;
+    whenModal<w_gz_lumo>(timer, [&threshold](w_gz_lumo* window) {
+        threshold =
+            window->findChild<QLineEdit*>(QStringLiteral("em_1"), Qt::FindDirectChildrenOnly)
+                ->text();
+        window->close();
+    });
+    lumo application;
+    EXPECT_EQ(application.open(QString()), 0);
+    EXPECT_EQ(threshold, QStringLiteral("4200"));
+    EXPECT_EQ(boxes.count(), 0u);
+    for (const auto& [path, content] :
+         {std::pair{sandbox.odbcIniPath(), dataSources},
+          std::pair{sandbox.configHome() + QStringLiteral("/lumo/lumo.conf"), settings}}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(file.readAll() == content) << path.toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(sandbox.databasePath()));
 }
 
 // The real message box shows the carriage returns as a blank line.

@@ -1,10 +1,6 @@
 #include "tests/postgres/postgres_databases.h"
 
 #include <gtest/gtest.h>
-#include <pwd.h>
-#include <unistd.h>
-
-#include <QDir>
 
 namespace postgres_test {
 namespace {
@@ -36,26 +32,10 @@ private:
     lumo_test::PostgresSandbox sandbox_;
 };
 
-// Debian's odbcinst.ini switches psqlODBC's communication log on: every
-// process that loads the driver leaves /tmp/psqlodbc_<program>_<user><pid>.log
-// (one line per connection closed, nothing else). The tests' own go with
-// them.
+// The tests' own logs of psqlODBC go with them.
 class DriverLogCleanup final : public ::testing::Environment {
 public:
-    void TearDown() override {
-        const passwd* account = ::getpwuid(::geteuid());
-        if (account == nullptr) {
-            return;
-        }
-        const QString ours = QStringLiteral("*_%1%2.log")
-                                 .arg(QString::fromLocal8Bit(account->pw_name))
-                                 .arg(::getpid());
-        QDir folder(QStringLiteral("/tmp"));
-        for (const QString& name :
-             folder.entryList({QStringLiteral("psqlodbc_") + ours}, QDir::Files)) {
-            folder.remove(name);
-        }
-    }
+    void TearDown() override { lumo_test::removeOwnDriverLogs(); }
 };
 
 [[maybe_unused]] ::testing::Environment* const kDriverLogCleanup =

@@ -1,6 +1,10 @@
 #include "tests/support/core/postgres_server.h"
 
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <unistd.h>
+
+#include <QDir>
 
 #include <QFile>
 #include <QProcess>
@@ -36,6 +40,20 @@ QString unquoted(const QString& value) {
 
 QString postgresServerScript() {
     return QStringLiteral(LUMO_SOURCE_DIR "/tests/postgres/postgres_server.sh");
+}
+
+void removeOwnDriverLogs() {
+    const passwd* account = ::getpwuid(::geteuid());
+    if (account == nullptr) {
+        return;
+    }
+    const QString ours = QStringLiteral("psqlodbc_*_%1%2.log")
+                             .arg(QString::fromLocal8Bit(account->pw_name))
+                             .arg(::getpid());
+    QDir folder(QStringLiteral("/tmp"));
+    for (const QString& name : folder.entryList({ours}, QDir::Files)) {
+        folder.remove(name);
+    }
 }
 
 PostgresServer::PostgresServer(QString statePath) : statePath_(std::move(statePath)) {}

@@ -59,4 +59,9 @@ private:
 // The server-control script.
 QString postgresServerScript();
 
+// Debian's odbcinst.ini switches psqlODBC's communication log on: every
+// process that loads the driver leaves /tmp/psqlodbc_<program>_<user><pid>.log
+// (a line per connection closed, nothing else). Removes this process's.
+void removeOwnDriverLogs();
+
 }  // namespace lumo_test

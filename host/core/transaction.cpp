@@ -115,6 +115,7 @@ void Transaction::disconnect() {
     }
     connectionHandle_ = nullptr;
     writesPending_ = false;
+    connectionLost_ = false;
 }
 
 bool Transaction::isConnected() const {
@@ -142,6 +143,10 @@ int Transaction::endTransaction(bool keepChanges) {
     if (!SQL_SUCCEEDED(result)) {
         setResult(-1, odbc::diagnostics(SQL_HANDLE_DBC, connectionHandle_));
         logEndFailure(keepChanges ? "COMMIT" : "ROLLBACK", error_);
+        // Whatever was written went with the connection.
+        if (connectionLost_) {
+            writesPending_ = false;
+        }
         return sqlcode_;
     }
     writesPending_ = false;
@@ -187,9 +192,9 @@ bool Transaction::reconnect() {
     const DatabaseError lost = error_;
     if (connect() != 0) {
         qCWarning(lumoLog) << "connecting again failed:" << error_.sqlerrtext;
-        // What the user is told is why the connection went.
-        setResult(-1, lost);
+        // Still lost; what the user is told is why the connection went.
         connectionLost_ = true;
+        setResult(-1, lost);
         return false;
     }
     return true;
@@ -207,7 +212,9 @@ bool Transaction::driverReportsConnectionDead() const {
 
 void Transaction::setResult(int sqlcode, DatabaseError error) {
     if (sqlcode == -1) {
-        if (isConnectionLost(error.sqlstate) || (isConnected() && driverReportsConnectionDead())) {
+        // Only a connection that is open can be lost; one closed on purpose
+        // stays closed.
+        if (isConnected() && (isConnectionLost(error.sqlstate) || driverReportsConnectionDead())) {
             connectionLost_ = true;
         }
         if (!driverName_.isEmpty() && !nativeCodeTellsFailuresApart(driverName_)) {

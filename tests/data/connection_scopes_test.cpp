@@ -123,6 +123,26 @@ TEST(Errors, AFailedStatementRecordsCodeTextAndState) {
     EXPECT_EQ(sqlca.sqlstate().size(), 5) << sqlca.sqlstate().toStdString();
 }
 
+// A refused statement is no lost connection: nothing is opened anew, and
+// a connection closed on purpose stays closed.
+TEST(Errors, ARefusalIsNoLostConnectionAndAClosedConnectionStaysClosed) {
+    OdbcSandbox sandbox;
+    ASSERT_TRUE(sandbox.start(lumo_test::edgeCaseTable()));
+    host::Transaction& sqlca = sandbox.sqlca();
+    {
+        host::SaveScope save(sqlca);
+        EXPECT_FALSE(save.execute(QStringLiteral("update gz_sdssl set jb = 2 where jb = 1")));
+        EXPECT_FALSE(sqlca.connectionLost());
+    }
+    EXPECT_EQ(firstValue(sqlca, "select js from gz_sdssl where jb = 1"), QStringLiteral("3500"));
+
+    sqlca.disconnect();
+    EXPECT_EQ(firstValue(sqlca, "select js from gz_sdssl where jb = 1"), QStringLiteral("<none>"));
+    EXPECT_FALSE(sqlca.isConnected());
+    EXPECT_FALSE(sqlca.connectionLost());
+    EXPECT_EQ(sqlca.sqlstate(), QStringLiteral("08003"));
+}
+
 // Values longer than a fetch buffer arrive whole.
 TEST(Cursor, LongValuesArriveWhole) {
     OdbcSandbox sandbox;

@@ -54,23 +54,14 @@ private:
     host::Transaction embedded_;
 };
 
-// Made at the first benchmark, gone before the application object.
-std::unique_ptr<World>& worldSlot() {
-    static std::unique_ptr<World> slot;
-    return slot;
-}
-
-World& world() {
-    if (!worldSlot()) {
-        worldSlot() = std::make_unique<World>();
-    }
-    return *worldSlot();
-}
+// Made by main before the benchmarks run, gone before the application
+// object.
+World* theWorld = nullptr;
 
 void BM_TaxLookup(benchmark::State& state) {
     const bool server = state.range(0) == 1;
     state.SetLabel(server ? "psqlODBC, PostgreSQL" : "SQLite ODBC driver, lumodata.dll");
-    host::Transaction* sqlca = world().connection(server);
+    host::Transaction* sqlca = theWorld->connection(server);
     if (sqlca == nullptr) {
         state.SkipWithError("no connection");
         return;
@@ -90,9 +81,13 @@ BENCHMARK(BM_TaxLookup)->ArgName("server")->Arg(0)->Arg(1);
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    worldSlot().reset();
+    {
+        World world;
+        theWorld = &world;
+        benchmark::RunSpecifiedBenchmarks();
+        theWorld = nullptr;
+    }
     lumo_test::removeOwnDriverLogs();
+    benchmark::Shutdown();
     return 0;
 }

@@ -2,11 +2,10 @@
 
 #include <functional>
 
-#include "host/core/save_scope.h"
 #include "tests/data/qstring_printer.h"
 #include "tests/postgres/postgres_databases.h"
+#include "tests/postgres/recorded_buffer.h"
 #include "windows/maintenance/dberror_messages.h"
-#include "windows/maintenance/row_buffer.h"
 
 namespace {
 
@@ -43,18 +42,12 @@ TEST_P(PostgresRefusals, AreWordedByTheirSqlstate) {
         makeDatabase(postgres_test::Product::PostgreSQL);
     ASSERT_NE(database, nullptr);
     ASSERT_TRUE(database->start(lumo_test::edgeCaseTable()));
-    RowBuffer buffer;
-    std::vector<DbError> errors;
-    buffer.setDbErrorHandler([&errors](const DbError& error) {
-        errors.push_back(error);
-        return -1;
-    });
-    ASSERT_EQ(buffer.retrieve(database->sqlca()), 3);
-    refusal.change(buffer);
-    host::SaveScope save(database->sqlca());
-    EXPECT_EQ(buffer.update(save), -1);
-    save.rollback();
+    postgres_test::RecordedBuffer buffer;
+    ASSERT_EQ(buffer.rows.retrieve(database->sqlca()), 3);
+    refusal.change(buffer.rows);
+    EXPECT_EQ(buffer.save(database->sqlca()), -1);
 
+    const std::vector<DbError>& errors = buffer.errors;
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0].sqlstate, QString::fromLatin1(refusal.sqlstate));
     EXPECT_EQ(errors[0].sqldbcode, refusal.sqldbcode);
@@ -66,7 +59,7 @@ TEST_P(PostgresRefusals, AreWordedByTheirSqlstate) {
     }
     // The connection is as good as before.
     EXPECT_FALSE(database->sqlca().connectionLost());
-    EXPECT_EQ(buffer.retrieve(database->sqlca()), 3);
+    EXPECT_EQ(buffer.rows.retrieve(database->sqlca()), 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Server, PostgresRefusals, ::testing::ValuesIn(kRefusals),

@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "host/core/save_scope.h"
 #include "tax/income_tax.h"
 #include "tax/stored_threshold.h"
 #include "tests/maintenance/window_fixture.h"
 #include "tests/postgres/postgres_databases.h"
+#include "tests/postgres/recorded_buffer.h"
 #include "windows/maintenance/dberror_messages.h"
-#include "windows/maintenance/row_buffer.h"
 
 namespace {
 
@@ -61,20 +60,16 @@ TEST_F(LostConnection, WhileTheServerIsDownReadsFailAsBeforeAndGoOnOnceItIsBack)
     ASSERT_EQ(boxes.count(), 1u);
     EXPECT_EQ(boxes.shown()[0].text, QStringLiteral("当前值:20000在税率表中未维护！"));
     EXPECT_EQ(storedThreshold(sqlca), 0);
-    RowBuffer buffer;
-    std::vector<DbError> errors;
-    buffer.setDbErrorHandler([&errors](const DbError& error) {
-        errors.push_back(error);
-        return -1;
-    });
-    EXPECT_EQ(buffer.retrieve(sqlca), -1);
+    postgres_test::RecordedBuffer buffer;
+    EXPECT_EQ(buffer.rows.retrieve(sqlca), -1);
+    const std::vector<DbError>& errors = buffer.errors;
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(dberrorMessage(errors[0].sqldbcode, errors[0].sqlerrtext, errors[0].row),
               QStringLiteral("当前没有连接数据库,建议重新登录本系统\r\n"));
 
     ASSERT_TRUE(sandbox.server().resume());
     EXPECT_EQ(f_get_sds_parm(sqlca, kAmount, kThreshold), QStringLiteral("1590"));
-    EXPECT_EQ(buffer.retrieve(sqlca), 7);
+    EXPECT_EQ(buffer.rows.retrieve(sqlca), 7);
     EXPECT_EQ(boxes.count(), 1u);
 }
 

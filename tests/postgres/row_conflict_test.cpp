@@ -2,10 +2,9 @@
 
 #include <functional>
 
-#include "host/core/save_scope.h"
 #include "tests/maintenance/table_text.h"
 #include "tests/postgres/postgres_databases.h"
-#include "windows/maintenance/row_buffer.h"
+#include "tests/postgres/recorded_buffer.h"
 
 namespace {
 
@@ -56,36 +55,22 @@ protected:
         database_ = makeDatabase(std::get<0>(GetParam()));
         ASSERT_NE(database_, nullptr);
         ASSERT_TRUE(database_->start(lumo_test::edgeCaseTable()));
-        buffer_.setDbErrorHandler([this](const DbError& error) {
-            errors_.push_back(error);
-            return -1;
-        });
-        ASSERT_EQ(buffer_.retrieve(database_->sqlca()), 3);
+        ASSERT_EQ(buffer_.rows.retrieve(database_->sqlca()), 3);
     }
 
     int row(const char* jb) const {
-        for (int r = 0; r < buffer_.rowCount(); ++r) {
-            if (buffer_.item(r, 0) == text(jb)) {
+        for (int r = 0; r < buffer_.rows.rowCount(); ++r) {
+            if (buffer_.rows.item(r, 0) == text(jb)) {
                 return r;
             }
         }
         return -1;
     }
 
-    // The grid's save as the window makes it.
-    int save() {
-        host::SaveScope scope(database_->sqlca());
-        if (buffer_.update(scope) == 1 && scope.commit() == 0) {
-            buffer_.resetUpdate();
-            return 1;
-        }
-        scope.rollback();
-        return -1;
-    }
+    int pending() const { return buffer_.rows.modifiedCount() + buffer_.rows.deletedCount(); }
 
     std::unique_ptr<postgres_test::Database> database_;
-    RowBuffer buffer_;
-    std::vector<DbError> errors_;
+    postgres_test::RecordedBuffer buffer_;
 };
 
 // Another user's committed work is never overwritten: a save that would
@@ -94,25 +79,25 @@ protected:
 TEST_P(RowConflicts, ASaveNeverOverwritesAnotherUsersChange) {
     const Conflict& conflict = std::get<1>(GetParam());
     // Our save also takes row 1 along, before the conflict is found.
-    buffer_.setItem(row("1"), 4, text("1"));
-    conflict.ours(buffer_, row("2"));
-    const int pending = buffer_.modifiedCount() + buffer_.deletedCount();
+    buffer_.rows.setItem(row("1"), 4, text("1"));
+    conflict.ours(buffer_.rows, row("2"));
+    const int ours = pending();
 
     database_->exec(conflict.meanwhile);
     const Lines theirs = tableText(database_->storedRows());
 
     if (!conflict.saved.empty()) {
-        ASSERT_EQ(save(), 1);
-        EXPECT_TRUE(errors_.empty());
+        ASSERT_EQ(buffer_.save(database_->sqlca()), 1);
+        EXPECT_TRUE(buffer_.errors.empty());
         EXPECT_EQ(tableText(database_->storedRows()), conflict.saved);
-        EXPECT_EQ(buffer_.modifiedCount() + buffer_.deletedCount(), 0);
+        EXPECT_EQ(pending(), 0);
         return;
     }
-    EXPECT_EQ(save(), -1);
-    ASSERT_EQ(errors_.size(), 1u);
-    EXPECT_EQ(errors_[0].sqldbcode, kRowNotFoundCode);
+    EXPECT_EQ(buffer_.save(database_->sqlca()), -1);
+    ASSERT_EQ(buffer_.errors.size(), 1u);
+    EXPECT_EQ(buffer_.errors[0].sqldbcode, kRowNotFoundCode);
     EXPECT_EQ(tableText(database_->storedRows()), theirs);
-    EXPECT_EQ(buffer_.modifiedCount() + buffer_.deletedCount(), pending);
+    EXPECT_EQ(pending(), ours);
 }
 
 INSTANTIATE_TEST_SUITE_P(Products, RowConflicts,
@@ -134,20 +119,14 @@ TEST_P(RowMatching, NullsAndRatesWithMoreDigitsAreFound) {
                                  {2, "1500", "4500", "0.1", "105", "3500"}}));
     // What a single-precision 0.1 is, written as a double.
     database->exec("UPDATE gz_sdssl SET sl = 0.100000001490116119384765625 WHERE jb = 2");
-    RowBuffer buffer;
-    std::vector<DbError> errors;
-    buffer.setDbErrorHandler([&errors](const DbError& error) {
-        errors.push_back(error);
-        return -1;
-    });
-    ASSERT_EQ(buffer.retrieve(database->sqlca()), 2);
+    postgres_test::RecordedBuffer buffer;
+    ASSERT_EQ(buffer.rows.retrieve(database->sqlca()), 2);
     for (int r = 0; r < 2; ++r) {
-        buffer.setItem(r, 2, buffer.item(r, 0) == text("1") ? text("1600") : text("4600"));
+        buffer.rows.setItem(r, 2,
+                            buffer.rows.item(r, 0) == text("1") ? text("1600") : text("4600"));
     }
-    host::SaveScope scope(database->sqlca());
-    ASSERT_EQ(buffer.update(scope), 1)
-        << (errors.empty() ? "" : errors[0].sqlerrtext.toStdString());
-    ASSERT_EQ(scope.commit(), 0);
+    ASSERT_EQ(buffer.save(database->sqlca()), 1)
+        << (buffer.errors.empty() ? "" : buffer.errors[0].sqlerrtext.toStdString());
     EXPECT_EQ(tableText(database->storedRows()),
               (Lines{"1|0|1600|0.03|-|3500", "2|1500|4600|0.1|105|3500"}));
 }
@@ -157,13 +136,13 @@ TEST_P(RowMatching, ANullFilledInMeanwhileIsAChange) {
     const std::unique_ptr<postgres_test::Database> database = makeDatabase(GetParam());
     ASSERT_NE(database, nullptr);
     ASSERT_TRUE(database->start({{1, "0", "1500", "0.03", std::nullopt, "3500"}}));
-    RowBuffer buffer;
-    ASSERT_EQ(buffer.retrieve(database->sqlca()), 1);
+    postgres_test::RecordedBuffer buffer;
+    ASSERT_EQ(buffer.rows.retrieve(database->sqlca()), 1);
     database->exec("UPDATE gz_sdssl SET kc = 0 WHERE jb = 1");
-    buffer.setItem(0, 2, text("1600"));
-    host::SaveScope scope(database->sqlca());
-    EXPECT_EQ(buffer.update(scope), -1);
-    scope.rollback();
+    buffer.rows.setItem(0, 2, text("1600"));
+    EXPECT_EQ(buffer.save(database->sqlca()), -1);
+    ASSERT_EQ(buffer.errors.size(), 1u);
+    EXPECT_EQ(buffer.errors[0].sqldbcode, kRowNotFoundCode);
     EXPECT_EQ(tableText(database->storedRows()), (Lines{"1|0|1500|0.03|0|3500"}));
 }
 
@@ -173,14 +152,12 @@ TEST(RowMatchingSQLite, AnAmountWithMoreFractionDigitsIsFound) {
     const std::unique_ptr<postgres_test::Database> database = makeDatabase(Product::SQLite);
     ASSERT_TRUE(database->start(lumo_test::edgeCaseTable()));
     database->exec("UPDATE gz_sdssl SET kc = 105.00001 WHERE jb = 2");
-    RowBuffer buffer;
-    ASSERT_EQ(buffer.retrieve(database->sqlca()), 3);
-    for (int r = 0; r < buffer.rowCount(); ++r) {
-        buffer.setItem(r, 5, text("5000"));
+    postgres_test::RecordedBuffer buffer;
+    ASSERT_EQ(buffer.rows.retrieve(database->sqlca()), 3);
+    for (int r = 0; r < buffer.rows.rowCount(); ++r) {
+        buffer.rows.setItem(r, 5, text("5000"));
     }
-    host::SaveScope scope(database->sqlca());
-    ASSERT_EQ(buffer.update(scope), 1);
-    ASSERT_EQ(scope.commit(), 0);
+    ASSERT_EQ(buffer.save(database->sqlca()), 1);
     EXPECT_EQ(tableText(database->storedRows())[1], "2|1500|4500|0.1|105|5000");
 }
 

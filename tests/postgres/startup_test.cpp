@@ -1,15 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QLineEdit>
-#include <QTimer>
 
 #include "app/startup/lumo.h"
 #include "host/core/password_setting.h"
 #include "tests/postgres/postgres_databases.h"
 #include "tests/support/core/scripted_message_boxes.h"
-#include "tests/support/gui/when_modal.h"
-#include "windows/calculator/w_gz_lumo.h"
+#include "tests/support/gui/calculator_at_start.h"
 
 namespace {
 
@@ -30,17 +27,11 @@ TEST(PostgresStartup, TheProgramRunsOnTheSharedTableAndTouchesNoFileOfTheUsers) 
     const QByteArray settings = contentOf(host::settingsFilePath());
 
     lumo_test::ScriptedMessageBoxes boxes;
-    QString threshold;
-    QTimer timer;
-    lumo_test::whenModal<w_gz_lumo>(timer, [&threshold](w_gz_lumo* window) {
-        threshold =
-            window->findChild<QLineEdit*>(QStringLiteral("em_1"), Qt::FindDirectChildrenOnly)
-                ->text();
-        window->close();
-    });
     lumo application;
-    EXPECT_EQ(application.open(QString()), 0);
-    EXPECT_EQ(threshold, QStringLiteral("5000"));
+    const lumo_test::CalculatorAtStart seen =
+        lumo_test::startUntilTheCalculatorIsShown(application);
+    EXPECT_EQ(seen.status, 0);
+    EXPECT_EQ(seen.threshold, QStringLiteral("5000"));
     EXPECT_EQ(boxes.count(), 0u);
     EXPECT_EQ(application.gs_uid, QStringLiteral("admin"));
     EXPECT_TRUE(application.sqlca().driverName().startsWith(QStringLiteral("psqlodbc")));

@@ -15,6 +15,7 @@
 #include "host/gui/dialog_message_boxes.h"
 #include "tests/support/core/odbc_sandbox.h"
 #include "tests/support/core/scripted_message_boxes.h"
+#include "tests/support/gui/calculator_at_start.h"
 #include "tests/support/gui/when_modal.h"
 #include "windows/calculator/w_gz_lumo.h"
 
@@ -73,20 +74,12 @@ TEST(Startup, OnAWorkingDatabaseItRunsTheCalculatorUntilItIsClosed) {
     lumo_test::OdbcSandbox sandbox;
     ASSERT_TRUE(sandbox.start(lumo_test::table2011()));
     lumo_test::ScriptedMessageBoxes boxes;
-    QString title;
-    QString threshold;
-    QTimer timer;
-    whenModal<w_gz_lumo>(timer, [&](w_gz_lumo* window) {
-        title = window->windowTitle();
-        threshold =
-            window->findChild<QLineEdit*>(QStringLiteral("em_1"), Qt::FindDirectChildrenOnly)
-                ->text();
-        window->close();
-    });
     lumo application;
-    EXPECT_EQ(application.open(QString()), 0);
-    EXPECT_EQ(title, QStringLiteral("2011最新Quorvel"));
-    EXPECT_EQ(threshold, QStringLiteral("3500"));
+    const lumo_test::CalculatorAtStart seen =
+        lumo_test::startUntilTheCalculatorIsShown(application);
+    EXPECT_EQ(seen.status, 0);
+    EXPECT_EQ(seen.title, QStringLiteral("2011最新Quorvel"));
+    EXPECT_EQ(seen.threshold, QStringLiteral("3500"));
     EXPECT_EQ(boxes.count(), 0u);
     EXPECT_EQ(application.appname, QStringLiteral("lumo"));
     EXPECT_EQ(application.gs_uid, QStringLiteral("admin"));
@@ -119,17 +112,11 @@ TEST(Startup, ADataSourceNamedInTheSettingsIsUsedAsItIsDefined) {
     }
 
     lumo_test::ScriptedMessageBoxes boxes;
-    QString threshold;
-    QTimer timer;
-    whenModal<w_gz_lumo>(timer, [&threshold](w_gz_lumo* window) {
-        threshold =
-            window->findChild<QLineEdit*>(QStringLiteral("em_1"), Qt::FindDirectChildrenOnly)
-                ->text();
-        window->close();
-    });
     lumo application;
-    EXPECT_EQ(application.open(QString()), 0);
-    EXPECT_EQ(threshold, QStringLiteral("4200"));
+    const lumo_test::CalculatorAtStart seen =
+        lumo_test::startUntilTheCalculatorIsShown(application);
+    EXPECT_EQ(seen.status, 0);
+    EXPECT_EQ(seen.threshold, QStringLiteral("4200"));
     EXPECT_EQ(boxes.count(), 0u);
     for (const auto& [path, content] :
          {std::pair{sandbox.odbcIniPath(), dataSources},

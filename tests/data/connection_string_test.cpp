@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "app/odbc_connection_string.h"
 #include "tests/data/qstring_printer.h"
 
@@ -18,7 +20,7 @@ struct Case {
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
-const Case kCases[] = {
+const auto kCases = std::to_array<Case>({
     {"ShippedDefault", u"lumodata", u"admin", u"lumo2011", u"DSN=lumodata;UID=admin;PWD=lumo2011"},
     {"SharedSource", u"lumo office", u"zhang", u"pw", u"DSN=lumo office;UID=zhang;PWD=pw"},
     {"EmptyPassword", u"lumodata", u"admin", u"", u"DSN=lumodata;UID=admin;PWD="},
@@ -39,7 +41,7 @@ const Case kCases[] = {
     {"BracesInTheSourceName", u"{lumodata}", u"admin", u"pw", nullptr},
     {"SpaceAroundTheSourceName", u" lumodata", u"admin", u"pw", nullptr},
     {"NoSourceName", u"", u"admin", u"pw", nullptr},
-};
+});
 
 class ConnectionString : public ::testing::TestWithParam<Case> {};
 

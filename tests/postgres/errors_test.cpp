@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include <functional>
 
 #include "tests/data/qstring_printer.h"
@@ -24,7 +26,7 @@ struct Refusal {
 
 void PrintTo(const Refusal& refusal, std::ostream* os) { *os << refusal.name; }
 
-const Refusal kRefusals[] = {
+const auto kRefusals = std::to_array<Refusal>({
     {"DuplicateLevel", [](RowBuffer& b) { b.setItem(0, 0, text("2")); }, "23505", 2627,
      "数据重复，请检查1行是否已经输入过\r\n"},
     {"MissingValue", [](RowBuffer& b) { b.setItem(b.insertRow(b.rowCount()), 0, text("9")); },
@@ -32,7 +34,7 @@ const Refusal kRefusals[] = {
     // More whole digits than NUMERIC(18,4) holds: no listed message.
     {"AmountTooLarge", [](RowBuffer& b) { b.setItem(0, 2, text("100000000000000")); }, "22003", 0,
      "ERROR: numeric field overflow"},
-};
+});
 
 class PostgresRefusals : public ::testing::TestWithParam<Refusal> {};
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include <QFile>
 
 #include "app/database_settings.h"
@@ -39,7 +41,7 @@ struct Login {
 
 void PrintTo(const Login& login, std::ostream* os) { *os << login.name; }
 
-const Login kLogins[] = {
+const auto kLogins = std::to_array<Login>({
     {"PasswordWithSemicolonAndBraces", "x;y}z {w", "password=\"x;y}z {w\"", true},
     // Unbraced, psqlODBC would read these as a space and an "A".
     {"PlusAndPercent", "a+b%41", "password=\"a+b%41\"", true},
@@ -49,7 +51,7 @@ const Login kLogins[] = {
     {"DefaultPasswordIsNotTheirs", "theirs", "", false},
     // Would reach the SQLite driver as an option of its own: refused.
     {"SemicolonThenEquals", "a;b=c", "password=\"a;b=c\"", false},
-};
+});
 
 class PostgresLogins : public ::testing::TestWithParam<Login> {};
 

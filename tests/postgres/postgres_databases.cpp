@@ -12,7 +12,9 @@ public:
     }
     host::Transaction& sqlca() override { return sandbox_.sqlca(); }
     int connect(host::Transaction& transaction) override { return sandbox_.connect(transaction); }
-    std::vector<lumo_test::TaxRow> storedRows() const override { return sandbox_.storedRows(); }
+    [[nodiscard]] std::vector<lumo_test::TaxRow> storedRows() const override {
+        return sandbox_.storedRows();
+    }
     void exec(const std::string& sql) const override { sandbox_.exec(sql); }
 
 private:
@@ -25,7 +27,9 @@ public:
     bool start(const std::vector<lumo_test::TaxRow>& rows) override { return sandbox_.start(rows); }
     host::Transaction& sqlca() override { return sandbox_.sqlca(); }
     int connect(host::Transaction& transaction) override { return sandbox_.connect(transaction); }
-    std::vector<lumo_test::TaxRow> storedRows() const override { return sandbox_.storedRows(); }
+    [[nodiscard]] std::vector<lumo_test::TaxRow> storedRows() const override {
+        return sandbox_.storedRows();
+    }
     void exec(const std::string& sql) const override { sandbox_.exec(sql); }
 
 private:

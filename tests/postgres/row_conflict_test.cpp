@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include <functional>
 
 #include "tests/maintenance/table_text.h"
@@ -31,7 +33,7 @@ void PrintTo(const Conflict& conflict, std::ostream* os) { *os << conflict.name;
 
 void changeDeduction(RowBuffer& buffer, int row) { buffer.setItem(row, 4, text("106")); }
 
-const Conflict kConflicts[] = {
+const auto kConflicts = std::to_array<Conflict>({
     {"TheSameRowChanged", "UPDATE gz_sdssl SET kc = 107 WHERE jb = 2", changeDeduction, {}},
     {"TheSameRowDeleted", "DELETE FROM gz_sdssl WHERE jb = 2", changeDeduction, {}},
     {"ARowWeDeleteWasChanged",
@@ -47,7 +49,7 @@ const Conflict kConflicts[] = {
      "UPDATE gz_sdssl SET kc = 105, sl = 0.1 WHERE jb = 2",
      changeDeduction,
      {"1|0|1500|0.03|1|3500", "2|1500|4500|0.1|106|3500", "3|4500|9000|0.2|555|3500"}},
-};
+});
 
 class RowConflicts : public ::testing::TestWithParam<std::tuple<Product, Conflict>> {
 protected:
@@ -67,7 +69,9 @@ protected:
         return -1;
     }
 
-    int pending() const { return buffer_.rows.modifiedCount() + buffer_.rows.deletedCount(); }
+    [[nodiscard]] int pending() const {
+        return buffer_.rows.modifiedCount() + buffer_.rows.deletedCount();
+    }
 
     std::unique_ptr<postgres_test::Database> database_;
     postgres_test::RecordedBuffer buffer_;

@@ -1,6 +1,7 @@
 #include "windows/maintenance/row_match.h"
 
 #include <QStringList>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -32,9 +33,9 @@ std::optional<float> singlePrecision(const QString& text) {
 
 // The shortest text that reads back as this double, exactly.
 QString doubleText(double value) {
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return QString::fromLatin1(buffer, static_cast<qsizetype>(result.ptr - buffer));
+    std::array<char, 32> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    return QString::fromLatin1(buffer.data(), static_cast<qsizetype>(result.ptr - buffer.data()));
 }
 
 // Halfway to each neighbouring single-precision value: every value between

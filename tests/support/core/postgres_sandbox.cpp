@@ -129,7 +129,7 @@ void PostgresSandbox::writeSettings(const std::vector<std::string>& settingsLine
 }
 
 QString PostgresSandbox::addUser(const QString& password) {
-    const QString name = nextName("clerk");
+    QString name = nextName("clerk");
     if (server_ == nullptr) {
         ADD_FAILURE() << "no PostgreSQL server";
         return name;

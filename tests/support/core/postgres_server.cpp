@@ -47,7 +47,7 @@ void removeOwnDriverLogs() {
     if (account == nullptr) {
         return;
     }
-    const QString ours = QStringLiteral("psqlodbc_*_%1%2.log")
+    const QString ours = QStringLiteral("psqlodbc_*%1%2.log")
                              .arg(QString::fromLocal8Bit(account->pw_name))
                              .arg(::getpid());
     QDir folder(QStringLiteral("/tmp"));

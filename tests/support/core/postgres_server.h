@@ -61,7 +61,8 @@ QString postgresServerScript();
 
 // Debian's odbcinst.ini switches psqlODBC's communication log on: every
 // process that loads the driver leaves /tmp/psqlodbc_<program>_<user><pid>.log
-// (a line per connection closed, nothing else). Removes this process's.
+// (the program's name only when the driver finds one; a line per connection
+// closed, nothing else). Removes this process's.
 void removeOwnDriverLogs();
 
 }  // namespace lumo_test

@@ -31,8 +31,8 @@ bool nativeCodeTellsFailuresApart(const QString& driverName) {
     return !driverName.startsWith(QLatin1String("psqlodbc"), Qt::CaseInsensitive);
 }
 
-long codeFromSqlstate(const QString& sqlstate, bool connectionDead) {
-    if (connectionDead || isConnectionLost(sqlstate)) {
+long codeFromSqlstate(const QString& sqlstate, bool connectionLost) {
+    if (connectionLost || isConnectionLost(sqlstate)) {
         return kNotConnected;
     }
     for (const StateCode& entry : kStateCodes) {

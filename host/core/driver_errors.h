@@ -22,10 +22,10 @@ namespace host {
 // nothing: derived from the SQLSTATE in the codes the grid's message table
 // knows (23505 a duplicate key as 2627, 23502 a missing value as 515, a lost
 // connection as 3114); any other failure gets 0, which no message claims,
-// so that the driver's own text is shown. A failure after which the driver
-// reports the connection dead is a lost connection whatever its SQLSTATE
-// (psqlODBC gives the general S1000 for it).
-[[nodiscard]] long codeFromSqlstate(const QString& sqlstate, bool connectionDead);
+// so that the driver's own text is shown. A failure on a connection known
+// to be lost (the driver reported it dead) is worded as one whatever its
+// SQLSTATE: psqlODBC gives the general S1000 for it.
+[[nodiscard]] long codeFromSqlstate(const QString& sqlstate, bool connectionLost);
 
 // A failure recorded by the connection layer itself when there is no
 // connection to run a statement on.

@@ -5,8 +5,12 @@
 namespace postgres_test {
 namespace {
 
-class SqliteDatabase final : public Database {
+// Either sandbox behind the one interface.
+template <typename Sandbox>
+class SandboxDatabase final : public Database {
 public:
+    template <typename... Arguments>
+    explicit SandboxDatabase(Arguments... arguments) : sandbox_(arguments...) {}
     bool start(const std::vector<lumo_test::TaxRow>& rows) override {
         return rows.empty() ? sandbox_.startShipped() : sandbox_.start(rows);
     }
@@ -18,22 +22,7 @@ public:
     void exec(const std::string& sql) const override { sandbox_.exec(sql); }
 
 private:
-    lumo_test::OdbcSandbox sandbox_;
-};
-
-class PostgresDatabase final : public Database {
-public:
-    explicit PostgresDatabase(lumo_test::PostgresServer* server) : sandbox_(server) {}
-    bool start(const std::vector<lumo_test::TaxRow>& rows) override { return sandbox_.start(rows); }
-    host::Transaction& sqlca() override { return sandbox_.sqlca(); }
-    int connect(host::Transaction& transaction) override { return sandbox_.connect(transaction); }
-    [[nodiscard]] std::vector<lumo_test::TaxRow> storedRows() const override {
-        return sandbox_.storedRows();
-    }
-    void exec(const std::string& sql) const override { sandbox_.exec(sql); }
-
-private:
-    lumo_test::PostgresSandbox sandbox_;
+    Sandbox sandbox_;
 };
 
 // The tests' own logs of psqlODBC go with them.
@@ -58,13 +47,13 @@ lumo_test::PostgresServer* sharedServer() {
 
 std::unique_ptr<Database> makeDatabase(Product product) {
     if (product == Product::SQLite) {
-        return std::make_unique<SqliteDatabase>();
+        return std::make_unique<SandboxDatabase<lumo_test::OdbcSandbox>>();
     }
     lumo_test::PostgresServer* server = sharedServer();
     if (server == nullptr) {
         return nullptr;
     }
-    return std::make_unique<PostgresDatabase>(server);
+    return std::make_unique<SandboxDatabase<lumo_test::PostgresSandbox>>(server);
 }
 
 std::string productName(Product product) {

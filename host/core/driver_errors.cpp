@@ -43,6 +43,17 @@ long codeFromSqlstate(const QString& sqlstate, bool connectionLost) {
     return 0;
 }
 
+long refinedNativeCode(const QString& driverName, long sqldbcode, const QString& sqlerrtext) {
+    constexpr long kSqliteConstraint = 19;
+    // libsqlite3odbc.so here, sqlite3odbc.dll on Windows.
+    if (driverName.contains(QLatin1String("sqlite3odbc"), Qt::CaseInsensitive) &&
+        sqldbcode == kSqliteConstraint &&
+        sqlerrtext.contains(QLatin1String("NOT NULL constraint failed"))) {
+        return kMissingValue;
+    }
+    return sqldbcode;
+}
+
 DatabaseError notConnectedError() {
     return DatabaseError{0, QStringLiteral("not connected"), QStringLiteral("08003")};
 }

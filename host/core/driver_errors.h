@@ -18,6 +18,13 @@ namespace host {
 // Told by the driver's file name as the driver reports it.
 [[nodiscard]] bool nativeCodeTellsFailuresApart(const QString& driverName);
 
+// The SQLite driver reports every constraint under SQLite's own code and
+// names the kind only in its text: a missing value there gets the code the
+// grid's message table words as one (515); anything else keeps its code.
+// Told by the driver's file name as the driver reports it.
+[[nodiscard]] long refinedNativeCode(const QString& driverName, long sqldbcode,
+                                     const QString& sqlerrtext);
+
 // The code a failure is worded by, for a driver whose native code tells
 // nothing: derived from the SQLSTATE in the codes the grid's message table
 // knows (23505 a duplicate key as 2627, 23502 a missing value as 515, a lost

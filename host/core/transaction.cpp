@@ -219,6 +219,8 @@ void Transaction::setResult(int sqlcode, DatabaseError error) {
         }
         if (!driverName_.isEmpty() && !nativeCodeTellsFailuresApart(driverName_)) {
             error.sqldbcode = codeFromSqlstate(error.sqlstate, connectionLost_);
+        } else {
+            error.sqldbcode = refinedNativeCode(driverName_, error.sqldbcode, error.sqlerrtext);
         }
     }
     sqlcode_ = sqlcode;

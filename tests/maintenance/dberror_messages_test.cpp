@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "host/core/driver_errors.h"
 #include "host/core/message_box.h"
 #include "tests/support/core/scripted_message_boxes.h"
 #include "windows/maintenance/dberror_messages.h"
@@ -51,14 +52,19 @@ TEST(DbErrorMessages, OtherCodesShowTheDriverTextAndTheCode) {
 }
 
 // SQLite reports every constraint under 19 and names a missing value in
-// its text: that one is worded as the listed missing-value codes are.
+// its text: the connection layer gives that one the missing-value code, so
+// it is worded as the listed missing-value codes are.
 TEST(DbErrorMessages, SQLitesMissingValueIsWordedAsAnEmptyField) {
-    EXPECT_EQ(dberrorMessage(
-                  19, QStringLiteral("[SQLite]NOT NULL constraint failed: gz_sdssl.jb (19)"), 4),
+    const QString driver = QStringLiteral("libsqlite3odbc.so");
+    const QString text = QStringLiteral("[SQLite]NOT NULL constraint failed: gz_sdssl.jb (19)");
+    EXPECT_EQ(dberrorMessage(host::refinedNativeCode(driver, 19, text), text, 4),
               QStringLiteral("请检查第4行有不为空的字段，输入完整信息") + kCrLf);
-    // The same words under another code are the driver's own.
-    EXPECT_EQ(dberrorMessage(42, QStringLiteral("NOT NULL constraint failed"), 4),
-              QStringLiteral("NOT NULL constraint failed\rSQLDBCode:42"));
+    // The same words under another code, or from another driver, are the
+    // driver's own.
+    EXPECT_EQ(dberrorMessage(host::refinedNativeCode(driver, 42, text), text, 4),
+              text + QStringLiteral("\rSQLDBCode:42"));
+    EXPECT_EQ(host::refinedNativeCode(QStringLiteral("psqlodbcw.so"), 19, text), 19);
+    EXPECT_EQ(host::refinedNativeCode(driver, 19, QStringLiteral("UNIQUE constraint failed")), 19);
 }
 
 TEST(DbErrorMessages, OneStopBoxTitledSystemPromptAndTheGridIsToldNotToShowItsOwn) {

@@ -27,20 +27,6 @@ constexpr std::array<DberrorWording, 7> kWordings{{
     {{-932, 10004, 999}, 3, u"请检查网络是否正常", false, u""},
 }};
 
-// The SQLite driver reports every constraint under SQLite's own code and
-// names the kind in its text; a missing value is worded as the listed
-// missing-value codes are.
-constexpr long kSqliteConstraint = 19;
-constexpr long kMissingValue = 515;
-
-long wordingCode(long sqldbcode, const QString& sqlerrtext) {
-    if (sqldbcode == kSqliteConstraint &&
-        sqlerrtext.contains(QLatin1String("NOT NULL constraint failed"))) {
-        return kMissingValue;
-    }
-    return sqldbcode;
-}
-
 QString fromView(std::u16string_view text) {
     return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
 }
@@ -48,10 +34,9 @@ QString fromView(std::u16string_view text) {
 }  // namespace
 
 QString dberrorMessage(long sqldbcode, const QString& sqlerrtext, long row) {
-    const long code = wordingCode(sqldbcode, sqlerrtext);
     for (const DberrorWording& wording : kWordings) {
         const auto end = wording.codes.begin() + static_cast<std::ptrdiff_t>(wording.codeCount);
-        if (std::find(wording.codes.begin(), end, code) == end) {
+        if (std::find(wording.codes.begin(), end, sqldbcode) == end) {
             continue;
         }
         QString str_err = fromView(wording.before);

@@ -1,0 +1,45 @@
+#include "host/core/csv_file.h"
+
+namespace host {
+namespace {
+
+bool needsQuotes(const QString& field) {
+    return field.contains(u',') || field.contains(u'"') || field.contains(u'\n') ||
+           field.contains(u'\r');
+}
+
+}  // namespace
+
+CsvFile::CsvFile(const QString& path) : file_(path) {}
+
+bool CsvFile::open() {
+    if (!file_.open(QIODevice::WriteOnly)) {
+        return false;
+    }
+    static constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
+    file_.write(kByteOrderMark, sizeof kByteOrderMark - 1);
+    return true;
+}
+
+void CsvFile::addRow(const QStringList& fields) { file_.write(rowBytes(fields)); }
+
+bool CsvFile::commit() { return file_.commit(); }
+
+QByteArray CsvFile::rowBytes(const QStringList& fields) {
+    QString line;
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        if (i > 0) {
+            line += u',';
+        }
+        const QString& field = fields.at(i);
+        if (needsQuotes(field)) {
+            line += u'"' + QString(field).replace(u'"', QStringLiteral("\"\"")) + u'"';
+        } else {
+            line += field;
+        }
+    }
+    line += QStringLiteral("\r\n");
+    return line.toUtf8();
+}
+
+}  // namespace host

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+namespace lumo_test {
+
+// A CSV file as Python's csv module reads it, independent of the program's
+// writer: the rows, and whether the file began with a UTF-8 byte-order
+// mark. No value when Python could not read it (the test fails then too).
+struct CsvContent {
+    bool byteOrderMark = false;
+    std::vector<QStringList> rows;
+};
+std::optional<CsvContent> readCsvWithPython(const QString& path);
+
+}  // namespace lumo_test

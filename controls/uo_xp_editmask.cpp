@@ -178,6 +178,10 @@ int uo_xp_editmask::of_setmask(MaskDataType aa_maskdatatype, const QString& as_m
     return result;
 }
 
+const std::optional<NumericMask>& uo_xp_editmask::numericMask() const {
+    return em_1->numericMask();
+}
+
 void uo_xp_editmask::setBackground(std::uint32_t color) {
     const QColor c = host::colorFromCode(color);
     QPalette own = palette();

@@ -5,6 +5,9 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <optional>
+
+#include "controls/numeric_mask.h"
 
 class MaskedEdit;
 
@@ -52,6 +55,9 @@ public:
     void of_align(Qt::Alignment aa_align);
     // 1 when the mask was applied, -1 when not; the field is emptied either way.
     int of_setmask(MaskDataType aa_maskdatatype, const QString& as_mask);
+    // The mask the field shows its value through, for texts that should
+    // show amounts the same way.
+    [[nodiscard]] const std::optional<NumericMask>& numericMask() const;
 
     std::uint32_t backgroundcolor = 0;
     int fontsize = 0;

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QLabel>
+
+// A label that is one link: Tab enters and leaves it in one step (a plain
+// QLabel takes a second Tab to walk past its link), Enter follows it.
+class LinkLabel : public QLabel {
+    Q_OBJECT
+
+public:
+    explicit LinkLabel(const QString& text, QWidget* parent = nullptr);
+
+    // Whether the keyboard can reach the link; the mouse always can.
+    void setKeyboardAccessible(bool accessible);
+
+protected:
+    bool focusNextPrevChild(bool next) override;
+};

@@ -13,6 +13,16 @@
 void Calculator::open(const std::vector<lumo_test::TaxRow>& rows) {
     window_.reset();
     ASSERT_TRUE(sandbox_.start(rows));
+    showWindow();
+}
+
+void Calculator::openShipped() {
+    window_.reset();
+    ASSERT_TRUE(sandbox_.startShipped());
+    showWindow();
+}
+
+void Calculator::showWindow() {
     boxes_.reset();  // responders nest: the old one goes first
     boxes_ = std::make_unique<lumo_test::ScriptedMessageBoxes>();
     window_ = std::make_unique<w_gz_lumo>(sandbox_.sqlca());

@@ -25,6 +25,8 @@ protected:
     void TearDown() override;
 
     void open(const std::vector<lumo_test::TaxRow>& rows);
+    // The same on the shipped database (threshold 5000).
+    void openShipped();
 
     // A control of the window itself (the edit masks hold an em_1 each).
     template <typename T = QWidget>
@@ -50,4 +52,7 @@ protected:
     lumo_test::OdbcSandbox sandbox_;
     std::unique_ptr<lumo_test::ScriptedMessageBoxes> boxes_;
     std::unique_ptr<w_gz_lumo> window_;
+
+private:
+    void showWindow();
 };

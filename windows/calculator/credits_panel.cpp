@@ -7,6 +7,10 @@
 #include "host/core/units.h"
 #include "host/gui/colors.h"
 #include "host/gui/fonts.h"
+#include "windows/calculator/calculation_record.h"
+#include "windows/calculator/link_label.h"
+#include "windows/calculator/record_texts.h"
+#include "windows/calculator/record_view.h"
 #include "windows/calculator/w_gz_lumo_layout.h"
 
 #ifndef LUMO_VERSION
@@ -20,6 +24,20 @@ namespace {
 constexpr QRgb kFrameLine = qRgb(208, 208, 191);
 constexpr qreal kFrameRadius = 3;
 
+// Inside the panel, in layout units: the record between the title and the
+// link, the link at the foot.
+constexpr int kInnerX = 46;
+constexpr int kInnerWidth = 946;
+constexpr int kRecordY = 80;
+constexpr int kRecordHeight = 800;
+constexpr int kLinkY = 892;
+constexpr int kLinkHeight = 60;
+
+QRect unitRect(int x, int y, int w, int h) {
+    return {host::unitsToPixelsX(x), host::unitsToPixelsY(y), host::unitsToPixelsX(w),
+            host::unitsToPixelsY(h)};
+}
+
 QLabel* addLabel(QWidget* panel, const QString& name, const QString& text, int x, int y, int w,
                  int h, const QFont& font) {
     auto* label = new QLabel(text, panel);
@@ -28,20 +46,19 @@ QLabel* addLabel(QWidget* panel, const QString& name, const QString& text, int x
     label->setFont(font);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setGeometry(host::unitsToPixelsX(x), host::unitsToPixelsY(y), host::unitsToPixelsX(w),
-                       host::unitsToPixelsY(h));
+    label->setGeometry(unitRect(x, y, w, h));
     return label;
 }
 
 }  // namespace
 
 CreditsPanel::CreditsPanel(const QString& taxKeyCaption, const QString& maintenanceCaption,
-                           QWidget* parent)
-    : QGroupBox(parent) {
+                           const NumericMask& mask, QWidget* parent)
+    : QGroupBox(parent), record_(new CalculationRecord(mask, this)) {
     setObjectName(QStringLiteral("gb_1"));
-    const QString title = QStringLiteral("关于本软件");
-    setTitle(title);
-    setAccessibleName(title);
+    aboutTitle_ = QStringLiteral("关于本软件");
+    setTitle(aboutTitle_);
+    setAccessibleName(aboutTitle_);
     const QFont font = host::hostFont(9, calculator_layout::songTi());
     setFont(font);
 
@@ -51,8 +68,9 @@ CreditsPanel::CreditsPanel(const QString& taxKeyCaption, const QString& maintena
     QPalette captionColour = name->palette();
     captionColour.setColor(QPalette::WindowText, host::colorFromCode(host::colorcode::kDesktop));
     name->setPalette(captionColour);
-    addLabel(this, QStringLiteral("st_version"),
-             QStringLiteral("版本 %1").arg(QStringLiteral(LUMO_VERSION)), 46, 170, 946, 60, font);
+    QLabel* version = addLabel(this, QStringLiteral("st_version"),
+                               QStringLiteral("版本 %1").arg(QStringLiteral(LUMO_VERSION)), 46, 170,
+                               946, 60, font);
     const QString howTo = QStringLiteral(
                               "使用方法：\n"
                               "1. 用按键或键盘输入计算表达式，如 5000 + 500；\n"
@@ -61,7 +79,58 @@ CreditsPanel::CreditsPanel(const QString& taxKeyCaption, const QString& maintena
                               "4. 起征点可直接改写，只用于本次计算；\n"
                               "5. 按“%2”维护税率表和起征点。")
                               .arg(taxKeyCaption, maintenanceCaption);
-    addLabel(this, QStringLiteral("st_howto"), howTo, 46, 260, 946, 680, font);
+    QLabel* howToLabel = addLabel(this, QStringLiteral("st_howto"), howTo, 46, 260, 946, 620, font);
+    about_ = {name, version, howToLabel};
+
+    lv_record_ = new RecordView(*record_, this);
+    lv_record_->setObjectName(QStringLiteral("lv_record"));
+    lv_record_->setAccessibleName(record_texts::title());
+    lv_record_->setFont(font);
+    lv_record_->setGeometry(unitRect(kInnerX, kRecordY, kInnerWidth, kRecordHeight));
+    QPalette recordColours = lv_record_->palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        recordColours.setColor(group, QPalette::Text,
+                               host::colorFromCode(host::colorcode::kDesktop));
+    }
+    recordColours.setColor(QPalette::Base, host::colorFromCode(host::colorcode::kWhite));
+    lv_record_->setPalette(recordColours);
+    connect(lv_record_, &RecordView::insertRequested, this, &CreditsPanel::insertRequested);
+    connect(lv_record_, &RecordView::annualViewRequested, this, &CreditsPanel::annualViewRequested);
+
+    const QString annual = record_texts::annualView();
+    shl_annual_ = new LinkLabel(annual, this);
+    shl_annual_->setObjectName(QStringLiteral("shl_annual"));
+    shl_annual_->setAccessibleName(record_texts::withoutEllipsis(annual));
+    shl_annual_->setFont(font);
+    shl_annual_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    shl_annual_->setGeometry(unitRect(kInnerX, kLinkY, kInnerWidth, kLinkHeight));
+    connect(shl_annual_, &QLabel::linkActivated, this,
+            [this] { Q_EMIT annualViewRequested(std::nullopt); });
+
+    connect(record_, &CalculationRecord::emptinessChanged, this,
+            [this](bool empty) { showRecord(!empty); });
+    showRecord(false);
+}
+
+void CreditsPanel::chainAfter(QWidget* previous) {
+    // A widget that takes no focus cannot be placed in the chain.
+    shl_annual_->setKeyboardAccessible(true);
+    QWidget::setTabOrder(previous, lv_record_);
+    QWidget::setTabOrder(lv_record_, shl_annual_);
+    showRecord(!record_->isEmpty());
+}
+
+void CreditsPanel::showRecord(bool shown) {
+    for (QLabel* label : about_) {
+        label->setVisible(!shown);
+    }
+    lv_record_->setVisible(shown);
+    const QString title = shown ? record_texts::title() : aboutTitle_;
+    setTitle(title);
+    setAccessibleName(title);
+    // The empty panel takes no focus, so that a first start's tab chain is
+    // the window's alone; with entries the link follows the record.
+    shl_annual_->setKeyboardAccessible(shown);
 }
 
 void CreditsPanel::paintEvent(QPaintEvent* /*event*/) {

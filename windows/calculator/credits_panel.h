@@ -1,18 +1,52 @@
 #pragma once
 
 #include <QGroupBox>
+#include <QList>
+#include <optional>
 
-// The right-hand panel of the calculator: the program's name and version
-// and a short how-to, in a group box drawn as Windows XP draws one (a thin
-// rounded line, the title in its gap).
+#include "controls/numeric_mask.h"
+#include "tax/decimal.h"
+
+class CalculationRecord;
+class LinkLabel;
+class QLabel;
+class RecordView;
+
+// The right-hand panel of the calculator, in a group box drawn as Windows XP
+// draws one (a thin rounded line, the title in its gap). While the session
+// has worked nothing out it shows the program's name and version and a
+// short how-to; from the first result on, the calculation record. Clearing
+// the record brings the how-to back. A link below opens the annual view.
 class CreditsPanel : public QGroupBox {
     Q_OBJECT
 
 public:
-    // keyCaption and maintenanceCaption are the captions the how-to names.
+    // taxKeyCaption and maintenanceCaption are the captions the how-to
+    // names; amounts in the record are shown through mask.
     CreditsPanel(const QString& taxKeyCaption, const QString& maintenanceCaption,
-                 QWidget* parent = nullptr);
+                 const NumericMask& mask, QWidget* parent = nullptr);
+
+    [[nodiscard]] CalculationRecord& record() { return *record_; }
+    // Puts the record and then the link after previous in the tab chain.
+    void chainAfter(QWidget* previous);
+    [[nodiscard]] RecordView* recordView() const { return lv_record_; }
+    [[nodiscard]] LinkLabel* annualLink() const { return shl_annual_; }
+
+Q_SIGNALS:
+    // The text to insert at the caret of the expression field.
+    void insertRequested(const QString& text);
+    // The annual view, with the monthly income of a tax entry or none.
+    void annualViewRequested(const std::optional<tax::Decimal>& monthlyIncome);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    void showRecord(bool shown);
+
+    CalculationRecord* record_;
+    QList<QLabel*> about_;
+    RecordView* lv_record_;
+    LinkLabel* shl_annual_;
+    QString aboutTitle_;
 };

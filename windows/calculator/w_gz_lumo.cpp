@@ -1,6 +1,7 @@
 #include "windows/calculator/w_gz_lumo.h"
 
 #include <QLabel>
+#include <QScopedValueRollback>
 #include <QTextCursor>
 #include <algorithm>
 #include <optional>
@@ -18,8 +19,10 @@
 #include "tax/gf_js_bds.h"
 #include "tax/income_tax.h"
 #include "tax/stored_threshold.h"
+#include "windows/calculator/calculation_record.h"
 #include "windows/calculator/credits_panel.h"
 #include "windows/calculator/expression_edit.h"
+#include "windows/calculator/record_entry.h"
 #include "windows/calculator/w_gz_lumo_layout.h"
 #include "windows/maintenance/w_gz_wh_slb.h"
 
@@ -207,9 +210,12 @@ void w_gz_lumo::createControls() {
                      kCaptionText, layout::kWindowBackground, Qt::AlignHCenter);
     st_1->setEnabled(false);  // drawn greyed, as designed
 
-    auto* credits =
-        new CreditsPanel(key(QStringLiteral("cb_24"))->text(), layout::maintenanceCaption(), this);
-    credits->setGeometry(pixels(layout::gb_1));
+    gb_1 = new CreditsPanel(key(QStringLiteral("cb_24"))->text(), layout::maintenanceCaption(),
+                            *uo_1->numericMask(), this);
+    gb_1->setGeometry(pixels(layout::gb_1));
+    record_ = &gb_1->record();
+    connect(gb_1, &CreditsPanel::insertRequested, this, &w_gz_lumo::wf_insert_text);
+    connect(gb_1, &CreditsPanel::annualViewRequested, this, &w_gz_lumo::annualViewRequested);
 }
 
 void w_gz_lumo::stackAndChainControls() {
@@ -238,6 +244,8 @@ void w_gz_lumo::stackAndChainControls() {
     for (std::size_t i = 1; i < stops.size(); ++i) {
         QWidget::setTabOrder(std::get<3>(stops[i - 1]), std::get<3>(stops[i]));
     }
+    // The record and its link come after all of them.
+    gb_1->chainAfter(std::get<3>(stops.back()));
 }
 
 uo_button_xp* w_gz_lumo::key(const QString& name) const { return keys_.at(name); }
@@ -263,7 +271,9 @@ void w_gz_lumo::cb_29_clicked() {
     if (mle_1->toPlainText().isEmpty()) {
         mle_1->setPlainText(QStringLiteral("0"));
     }
-    const QString ls_jg = gf_js_bds(mle_1->toPlainText());
+    evaluatedExpression_ = mle_1->toPlainText();
+    const QString ls_jg = gf_js_bds(evaluatedExpression_);
+    evaluatedValue_ = ls_jg;
     uo_1->of_text(ls_jg);
     // A malformed expression (the evaluator has said so and returned
     // nothing) stays as the user wrote it, to be corrected.
@@ -271,16 +281,31 @@ void w_gz_lumo::cb_29_clicked() {
         mle_1->setPlainText(ls_jg);
     }
     putCaretAtEnd(mle_1);
+    if (!ls_jg.isEmpty() && !taxKeyRunning_) {
+        record_->append(RecordEntry::evaluation(evaluatedExpression_, ls_jg));
+    }
 }
 
 void w_gz_lumo::cb_24_clicked() {
     if (isBlank(mle_1->toPlainText())) {
         return;
     }
-    key(QStringLiteral("cb_29"))->triggerClicked();  // at once, not posted
+    {
+        // The tax entry stands for this "=" too: one entry per key press.
+        const QScopedValueRollback<bool> running(taxKeyRunning_, true);
+        key(QStringLiteral("cb_29"))->triggerClicked();  // at once, not posted
+    }
     const tax::Decimal ll_je = amountOf(uo_1->of_text());
     const tax::Decimal ll_js = amountOf(em_1->text());
-    uo_1->of_text(f_get_sds_parm(sqlca_, ll_je, ll_js));
+    // One lookup gives both the shown tax and the entry's figures.
+    const tax::TaxLookup lookup = lookUpTax(sqlca_, ll_je, ll_js);
+    uo_1->of_text(taxText(lookup));
+    // Nothing to record when the expression or the tax formula did not
+    // evaluate: the user has been told, and no figure came of it.
+    if (!evaluatedValue_.isEmpty() && lookup.verdict != tax::TaxVerdict::FormulaFails) {
+        record_->append(
+            RecordEntry::tax(evaluatedExpression_, lookup, uo_1->of_text(), record_->mask()));
+    }
 }
 
 void w_gz_lumo::cb_22_clicked() {

@@ -3,9 +3,13 @@
 #include <QDialog>
 #include <QString>
 #include <map>
+#include <optional>
 
 #include "app/window_frame.h"
+#include "tax/decimal.h"
 
+class CalculationRecord;
+class CreditsPanel;
 class ExpressionEdit;
 class MaskedEdit;
 class QLabel;
@@ -34,6 +38,11 @@ public:
     // Loads the stored threshold into em_1.
     void wf_set_js();
 
+Q_SIGNALS:
+    // The user asked for the annual view from the right-hand panel, with a
+    // tax entry's amount as the monthly income or none.
+    void annualViewRequested(const std::optional<tax::Decimal>& monthlyIncome);
+
 private:
     void createControls();
     void stackAndChainControls();
@@ -58,4 +67,13 @@ private:
     uo_xp_editmask* uo_3 = nullptr;
     QLabel* st_2 = nullptr;
     QLabel* st_1 = nullptr;
+    CreditsPanel* gb_1 = nullptr;
+    CalculationRecord* record_ = nullptr;
+
+    // What the last "=" evaluated and what it gave (empty after an error),
+    // for the tax key's entry; while the tax key runs "=", that "=" makes no
+    // entry of its own.
+    QString evaluatedExpression_;
+    QString evaluatedValue_;
+    bool taxKeyRunning_ = false;
 };

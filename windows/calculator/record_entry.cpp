@@ -120,13 +120,24 @@ RecordEntry RecordEntry::tax(const QString& expression, const tax::TaxLookup& lo
         set(TaxFigure::AfterTax, asShown(lookup.amount - *taxValue, mask));
         set(TaxFigure::Burden, burdenPercent(*taxValue, lookup.amount, mask));
     }
-    entry.figures_ = QStringList(figures.begin(), figures.end());
+    for (const QString& figure : figures) {
+        entry.figures_ += figure + kFigureEnd;
+    }
     entry.showsExpression_ = valueOf(expression.trimmed()) != lookup.amount;
     return entry;
 }
 
 QString RecordEntry::figure(TaxFigure which) const {
-    return figures_.value(static_cast<qsizetype>(which));
+    qsizetype start = 0;
+    for (int skipped = 0; skipped < static_cast<int>(which); ++skipped) {
+        start = figures_.indexOf(kFigureEnd, start);
+        if (start < 0) {
+            return {};
+        }
+        ++start;
+    }
+    const qsizetype end = figures_.indexOf(kFigureEnd, start);
+    return end < 0 ? QString() : figures_.mid(start, end - start);
 }
 
 bool RecordEntry::lacksBracketFor(TaxFigure which) const {

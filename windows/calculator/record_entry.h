@@ -85,6 +85,9 @@ private:
     Bracket bracket_ = Bracket::Found;
     QString expression_;
     QString value_;
-    QStringList figures_;  // kTaxFigureCount for a tax entry
+    // A tax entry's figures in one text, each closed by kFigureEnd: a long
+    // record holds one allocation per entry for them, not eight.
+    QString figures_;
+    static constexpr QChar kFigureEnd = u'\x1f';
     bool showsExpression_ = true;
 };

@@ -1,0 +1,192 @@
+// The calculation record at 100,000 entries: appending one entry and
+// repainting what the view shows, against the same at 100 entries and
+// against Qt's own list view over a string list of 100,000 lines; scrolling
+// to anywhere in it and repainting; exporting
+// the 100,000 entries as CSV, against writing a file of the same size in one
+// go. The record's memory per entry is reported as a counter.
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QListView>
+#include <QScrollBar>
+#include <QStringListModel>
+#include <QTemporaryDir>
+#include <array>
+#include <memory>
+
+#include "controls/uo_xp_editmask.h"
+#include "host/core/units.h"
+#include "host/gui/fonts.h"
+#include "host/gui/xp_look.h"
+#include "tax/decimal.h"
+#include "tax/tax_walk.h"
+#include "windows/calculator/calculation_record.h"
+#include "windows/calculator/record_csv.h"
+#include "windows/calculator/record_view.h"
+
+namespace {
+
+using tax::Decimal;
+
+constexpr int kLarge = 100000;
+
+// The shipped monthly scale, threshold 5000.
+std::vector<tax::TaxTableRow> shippedRows() {
+    const std::array<std::array<int, 4>, 7> rows{{{0, 3000, 3, 0},
+                                                  {3000, 12000, 10, 210},
+                                                  {12000, 25000, 20, 1410},
+                                                  {25000, 35000, 25, 2660},
+                                                  {35000, 55000, 30, 4410},
+                                                  {55000, 80000, 35, 7160},
+                                                  {80000, 999999999, 45, 15160}}};
+    std::vector<tax::TaxTableRow> table;
+    for (const auto& [lower, upper, percent, deduction] : rows) {
+        table.push_back({Decimal(5000), Decimal(upper), Decimal(lower),
+                         static_cast<float>(percent) / 100.0F, Decimal(deduction)});
+    }
+    return table;
+}
+
+const NumericMask& resultMask() {
+    static const uo_xp_editmask field;
+    return *field.numericMask();
+}
+
+// Entry i: every other one a tax key result on a different amount, the
+// rest "=" results.
+RecordEntry entryNumber(int i) {
+    static const std::vector<tax::TaxTableRow> rows = shippedRows();
+    const QString amount = QString::number(4000 + (i * 37) % 90000) + QStringLiteral(".25");
+    if (i % 2 == 0) {
+        return RecordEntry::evaluation(amount + QStringLiteral(" - 1000 + 1000"), amount);
+    }
+    const Decimal value = *Decimal::parse(amount.toStdString());
+    const tax::TaxLookup lookup = tax::taxWithThreshold(rows, value, Decimal(5000));
+    const QString shown = resultMask().format(QString::fromStdString(lookup.tax->toString()));
+    return RecordEntry::tax(amount, lookup, shown, resultMask());
+}
+
+std::size_t heapInUse() { return mallinfo2().uordblks; }
+
+std::unique_ptr<CalculationRecord> filledRecord(int entries) {
+    auto record = std::make_unique<CalculationRecord>(resultMask());
+    for (int i = 0; i < entries; ++i) {
+        record->append(entryNumber(i));
+    }
+    return record;
+}
+
+// A view the size of the panel's record, shown, laid out and painted once.
+template <typename View>
+void showLikeThePanel(View& view) {
+    view.setFont(host::hostFont(9, host::songTi()));
+    view.resize(host::unitsToPixelsX(946), host::unitsToPixelsY(800));
+    view.show();
+    QCoreApplication::processEvents();
+}
+
+void appendAndRepaint(benchmark::State& state, int entries) {
+    const std::size_t before = heapInUse();
+    std::unique_ptr<CalculationRecord> record = filledRecord(entries);
+    state.counters["heap_bytes_per_entry"] =
+        static_cast<double>(heapInUse() - before) / static_cast<double>(entries);
+    RecordView view(*record);
+    showLikeThePanel(view);
+    int next = entries;
+    for (auto _ : state) {
+        record->append(entryNumber(next++));
+        QCoreApplication::processEvents();  // the view lays out and scrolls to the newest
+        view.viewport()->repaint();
+    }
+}
+
+void BM_RecordAppendAndRepaint(benchmark::State& state) {
+    appendAndRepaint(state, static_cast<int>(state.range(0)));
+}
+BENCHMARK(BM_RecordAppendAndRepaint)->Arg(100)->Arg(kLarge)->Unit(benchmark::kMicrosecond);
+
+// Scrolling through a long record: no layout, only the entries in view.
+void BM_RecordScrollAndRepaint(benchmark::State& state) {
+    const std::unique_ptr<CalculationRecord> record = filledRecord(kLarge);
+    RecordView view(*record);
+    showLikeThePanel(view);
+    QScrollBar* bar = view.verticalScrollBar();
+    int step = 0;
+    for (auto _ : state) {
+        bar->setValue(static_cast<int>((static_cast<long long>(step++) * 7919 * bar->pageStep()) %
+                                       (bar->maximum() + 1)));
+        view.viewport()->repaint();
+    }
+}
+BENCHMARK(BM_RecordScrollAndRepaint)->Unit(benchmark::kMicrosecond);
+
+void BM_QtStringListAppendAndRepaint(benchmark::State& state) {
+    QStringList lines;
+    for (int i = 0; i < kLarge; ++i) {
+        lines << QStringLiteral("5000 + 500 = 5,500.00");
+    }
+    QStringListModel model(lines);
+    QListView view;
+    view.setModel(&model);
+    view.setUniformItemSizes(true);
+    showLikeThePanel(view);
+    for (auto _ : state) {
+        const int row = model.rowCount();
+        model.insertRows(row, 1);
+        model.setData(model.index(row), QStringLiteral("5000 + 500 = 5,500.00"));
+        view.scrollToBottom();
+        QCoreApplication::processEvents();
+        view.viewport()->repaint();
+    }
+}
+BENCHMARK(BM_QtStringListAppendAndRepaint)->Unit(benchmark::kMicrosecond);
+
+void BM_RecordExport(benchmark::State& state) {
+    const std::unique_ptr<CalculationRecord> record = filledRecord(kLarge);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("record.csv"));
+    QString reason;
+    for (auto _ : state) {
+        if (!record_csv::write(*record, path, reason)) {
+            state.SkipWithError("the export failed");
+            return;
+        }
+    }
+    state.counters["file_bytes"] = static_cast<double>(QFile(path).size());
+}
+BENCHMARK(BM_RecordExport)->Unit(benchmark::kMillisecond);
+
+// The floor: a file of the export's size written from memory at once.
+void BM_WriteFileOfTheSameSize(benchmark::State& state) {
+    const std::unique_ptr<CalculationRecord> record = filledRecord(kLarge);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("record.csv"));
+    QString reason;
+    record_csv::write(*record, path, reason);
+    QFile exported(path);
+    exported.open(QIODevice::ReadOnly);
+    const QByteArray bytes = exported.readAll();
+    const QString copy = dir.filePath(QStringLiteral("copy.csv"));
+    for (auto _ : state) {
+        QFile file(copy);
+        file.open(QIODevice::WriteOnly);
+        file.write(bytes);
+        file.close();
+    }
+    state.counters["file_bytes"] = static_cast<double>(bytes.size());
+}
+BENCHMARK(BM_WriteFileOfTheSameSize)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    host::applyXpLook(app);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -119,9 +119,8 @@ TEST_F(RecordFit, Screenshot) {
         GTEST_SKIP() << "LUMO_SCREENSHOT not set";
     }
     openShipped();
-    evaluate(QStringLiteral("12000 + 3500 - 1200"));
-    taxOn(QStringLiteral("20000"));
-    taxOn(QStringLiteral("12000 + 3500 - 1200"));
+    evaluate(QStringLiteral("5000 + 500"));
+    taxOn(QStringLiteral("8000 + 1500 * 2 + 500"));
     QTest::qWait(50);
     ASSERT_TRUE(window_->grab().save(path));
 }

@@ -44,7 +44,7 @@ std::vector<RecordDelegate::Piece> RecordDelegate::pieces(const QStyleOptionView
     const RecordEntry& entry = record->entry(index.row());
     const NumericMask& mask = record->mask();
     const QRect area = option.rect.adjusted(kPadding, kPadding, -kPadding, -kPadding - kSeparator);
-    const int lineHeight = option.fontMetrics.lineSpacing();
+    const int lineHeight = option.fontMetrics.lineSpacing() + kLineGap;
     QRect line(area.left(), area.top(), area.width(), lineHeight);
     const auto nextLine = [&line, lineHeight] { line.translate(0, lineHeight); };
 
@@ -114,5 +114,5 @@ QSize RecordDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelI
     }
     const int lines = lineCount(record->entry(index.row()));
     // The width is the view's: the entry takes what the view gives it.
-    return {1, lines * option.fontMetrics.lineSpacing() + 2 * kPadding + kSeparator};
+    return {1, lines * (option.fontMetrics.lineSpacing() + kLineGap) + 2 * kPadding + kSeparator};
 }

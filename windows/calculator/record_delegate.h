@@ -34,7 +34,9 @@ public:
     [[nodiscard]] QSize sizeHint(const QStyleOptionViewItem& option,
                                  const QModelIndex& index) const override;
 
-    // Space around an entry's texts, and the line below each entry.
+    // Space around an entry's texts, between its lines, and the line below
+    // each entry.
     static constexpr int kPadding = 3;
+    static constexpr int kLineGap = 2;
     static constexpr int kSeparator = 1;
 };

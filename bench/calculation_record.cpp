@@ -42,6 +42,7 @@ std::vector<tax::TaxTableRow> shippedRows() {
                                                   {55000, 80000, 35, 7160},
                                                   {80000, 999999999, 45, 15160}}};
     std::vector<tax::TaxTableRow> table;
+    table.reserve(rows.size());
     for (const auto& [lower, upper, percent, deduction] : rows) {
         table.push_back({Decimal(5000), Decimal(upper), Decimal(lower),
                          static_cast<float>(percent) / 100.0F, Decimal(deduction)});

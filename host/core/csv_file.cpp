@@ -1,5 +1,7 @@
 #include "host/core/csv_file.h"
 
+#include <string_view>
+
 namespace host {
 namespace {
 
@@ -16,8 +18,8 @@ bool CsvFile::open() {
     if (!file_.open(QIODevice::WriteOnly)) {
         return false;
     }
-    static constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
-    file_.write(kByteOrderMark, sizeof kByteOrderMark - 1);
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    file_.write(kByteOrderMark.data(), static_cast<qint64>(kByteOrderMark.size()));
     return true;
 }
 

@@ -2,6 +2,7 @@
 // the real window, and that a tax entry's figures are the shown tax's.
 #include <QLabel>
 #include <QListView>
+#include <array>
 
 #include "controls/uo_xp_editmask.h"
 #include "host/core/message_box.h"
@@ -106,15 +107,15 @@ TEST_F(Record, TheTaxKeyMakesOneEntryWithItsExpression) {
 // 速算扣除数, 应纳税额, 税后, 实际税负.
 struct Breakdown {
     const char* amount;
-    const char* figures[8];
+    std::array<const char*, 8> figures;
 };
 
 std::map<QString, QString> expected(const Breakdown& b) {
-    const char* labels[8] = {"税前",       "起征点",   "应纳税所得额", "税率",
-                             "速算扣除数", "应纳税额", "税后",         "实际税负"};
+    constexpr std::array labels{"税前",       "起征点",   "应纳税所得额", "税率",
+                                "速算扣除数", "应纳税额", "税后",         "实际税负"};
     std::map<QString, QString> byLabel;
-    for (int i = 0; i < 8; ++i) {
-        byLabel[q(labels[i])] = q(b.figures[i]);
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        byLabel[q(labels.at(i))] = q(b.figures.at(i));
     }
     return byLabel;
 }
@@ -223,9 +224,9 @@ TEST_F(Record, TheFiguresOfEveryEntryAgreeWithTheShownTax) {
         return value.value_or(Decimal());
     };
     const auto fen = [](const Decimal& value) { return value.roundHalfAwayFromZero(2); };
-    const char* amounts[] = {"3500.01",  "4999.99",  "5000",      "5000.01",   "8000.05",
-                             "12345.67", "38500",    "38500.01",  "60000.03",  "83500",
-                             "83500.01", "99999.99", "123456.78", "1000000.01"};
+    constexpr std::array amounts{"3500.01",  "4999.99",  "5000",      "5000.01",   "8000.05",
+                                 "12345.67", "38500",    "38500.01",  "60000.03",  "83500",
+                                 "83500.01", "99999.99", "123456.78", "1000000.01"};
     for (const char* amount : amounts) {
         taxOn(q(amount));
         const int row = entries() - 1;

@@ -17,14 +17,16 @@
 
 namespace {
 
-constexpr char kDoubleDensity[] = "LUMO_TEST_RECORD_AT_200";
+constexpr const char* kDoubleDensity = "LUMO_TEST_RECORD_AT_200";
 
-using RecordFit = Record;
+class RecordFit : public Record {
+protected:
+    // Entries of every kind with wide figures: the top bracket, a long
+    // expression, amounts in the hundreds of millions.
+    void fillWithWideEntries();
+};
 
-// Entries of every kind with wide figures: the top bracket, a gap, a long
-// expression, amounts in the hundreds of millions.
-void fillWithWideEntries(const std::function<void(const QString&)>& evaluate,
-                         const std::function<void(const QString&)>& taxOn) {
+void RecordFit::fillWithWideEntries() {
     evaluate(QStringLiteral("123456789.12 + 987654321.98 - 55555555.55 * 3 + 4444444.44/7"));
     evaluate(QStringLiteral("1 + 2"));
     taxOn(QStringLiteral("999999999 - 1"));
@@ -37,8 +39,7 @@ TEST_F(RecordFit, EveryTextFitsItsPlaceAndNoFigureIsCut) {
     if (qEnvironmentVariableIsSet(kDoubleDensity)) {
         ASSERT_EQ(qGuiApp->devicePixelRatio(), 2.0);
     }
-    fillWithWideEntries([this](const QString& t) { evaluate(t); },
-                        [this](const QString& t) { taxOn(t); });
+    fillWithWideEntries();
     ASSERT_EQ(entries(), 6);
     auto* delegate = qobject_cast<RecordDelegate*>(view()->itemDelegate());
     ASSERT_NE(delegate, nullptr);

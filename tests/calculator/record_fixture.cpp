@@ -74,7 +74,7 @@ void Record::whenShows(Pending pending) {
     if (!poll_.isActive()) {
         polls_ = 0;
         poll_.disconnect();
-        QObject::connect(&poll_, &QTimer::timeout, [this] { pollPending(); });
+        QObject::connect(&poll_, &QTimer::timeout, &poll_, [this] { pollPending(); });
         poll_.start(10);
     }
 }
@@ -166,8 +166,6 @@ void Record::openMenuOn(int row) {
 }
 
 void Record::openMenuByKeyboard() {
-    // The menu key's event goes to the view itself, not to its viewport.
     view()->setFocus(Qt::TabFocusReason);
-    QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(), view()->mapToGlobal(QPoint()));
-    QApplication::sendEvent(view(), &event);
+    QTest::keyClick(view(), Qt::Key_F10, Qt::ShiftModifier);
 }

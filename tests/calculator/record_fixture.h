@@ -51,8 +51,8 @@ protected:
 
     void clickEntry(int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     void doubleClickEntry(int row);
-    // The context menu of the view, as the mouse (on row) or the menu key
-    // (on the current entry) opens it.
+    // The context menu of the view, as the mouse (on row) or Shift+F10 (on
+    // the current entry) opens it.
     void openMenuOn(int row);
     void openMenuByKeyboard();
 

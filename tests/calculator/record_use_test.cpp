@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTest>
+#include <array>
 
 #include "controls/uo_button_xp.h"
 #include "tests/calculator/record_fixture.h"
@@ -61,11 +62,12 @@ TEST_F(RecordInUse, EnterInsertsTheCurrentEntry) {
 
 // A tax entry asks which figure: 税前, 应纳税额 or 税后, each with its value.
 TEST_F(RecordInUse, ATaxEntryOffersItsAmountTaxAndAfterTaxFigure) {
-    const struct {
+    struct Choice {
         const char* item;
         const char* inserted;
-    } choices[] = {
-        {"税前\t5,500.00", "5500"}, {"应纳税额\t95.00", "95"}, {"税后\t5,405.00", "5405"}};
+    };
+    const std::array choices{Choice{"税前\t5,500.00", "5500"}, Choice{"应纳税额\t95.00", "95"},
+                             Choice{"税后\t5,405.00", "5405"}};
     for (const auto& c : choices) {
         setExpression(QStringLiteral("( + 1)"), 1);
         QStringList offered;

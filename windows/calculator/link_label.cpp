@@ -12,4 +12,8 @@ void LinkLabel::setKeyboardAccessible(bool accessible) {
     setFocusPolicy(accessible ? Qt::StrongFocus : Qt::NoFocus);
 }
 
-bool LinkLabel::focusNextPrevChild(bool next) { return QWidget::focusNextPrevChild(next); }
+// Past QLabel's walk through its links, which would keep the focus for one
+// more Tab.
+bool LinkLabel::focusNextPrevChild(bool next) {
+    return QWidget::focusNextPrevChild(next);  // NOLINT(bugprone-parent-virtual-call)
+}

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QStandardPaths>
 #include <algorithm>
+#include <array>
 
 #include "host/core/message_box.h"
 #include "windows/calculator/calculation_record.h"
@@ -18,7 +19,7 @@
 namespace {
 
 // The three figures of a tax entry that the expression field can take.
-constexpr TaxFigure kInsertable[] = {TaxFigure::Amount, TaxFigure::Tax, TaxFigure::AfterTax};
+constexpr std::array kInsertable{TaxFigure::Amount, TaxFigure::Tax, TaxFigure::AfterTax};
 
 bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
@@ -106,6 +107,13 @@ void RecordView::exportToCsv() {
 void RecordView::keyPressEvent(QKeyEvent* event) {
     if (event->matches(QKeySequence::Copy)) {
         copySelected();
+        event->accept();
+        return;
+    }
+    // Shift+F10 opens the context menu, as the menu key does.
+    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
+        QContextMenuEvent menu(QContextMenuEvent::Keyboard, QPoint(), mapToGlobal(QPoint()));
+        contextMenuEvent(&menu);
         event->accept();
         return;
     }

@@ -12,9 +12,9 @@ class QMenu;
 // The calculation record as the user works with it. A double click or
 // Enter on an entry hands its value to the expression field (a tax entry
 // asks which figure: 税前, 应纳税额 or 税后); Ctrl+C copies the selected
-// entries as text, Delete removes them; the context menu (also from the
-// keyboard's menu key) copies, clears and exports, and opens the annual
-// view from a tax entry.
+// entries as text, Delete removes them; the context menu copies, clears and
+// exports, and opens the annual view from a tax entry. The menu key or
+// Shift+F10 opens it at the current entry.
 class RecordView : public QListView {
     Q_OBJECT
 

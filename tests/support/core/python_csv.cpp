@@ -7,13 +7,14 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QStandardPaths>
+#include <string_view>
 
 namespace lumo_test {
 namespace {
 
 // Reads the file named by its argument strictly as RFC 4180 and prints
 // {"bom": ..., "rows": [[...], ...]} as JSON.
-constexpr char kReader[] = R"(import csv, json, sys
+constexpr std::string_view kReader = R"(import csv, json, sys
 with open(sys.argv[1], 'rb') as raw:
     bom = raw.read(3) == b'\xef\xbb\xbf'
 with open(sys.argv[1], newline='', encoding='utf-8-sig') as f:
@@ -27,7 +28,9 @@ std::optional<CsvContent> readCsvWithPython(const QString& path) {
     const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
     EXPECT_FALSE(python.isEmpty()) << "python3 is needed to read the CSV back";
     QProcess process;
-    process.start(python, {QStringLiteral("-c"), QString::fromUtf8(kReader), path});
+    process.start(
+        python, {QStringLiteral("-c"),
+                 QString::fromUtf8(kReader.data(), static_cast<qsizetype>(kReader.size())), path});
     if (!process.waitForFinished(60000) || process.exitCode() != 0) {
         ADD_FAILURE() << "python could not read " << path.toStdString() << ": "
                       << process.readAllStandardError().toStdString();
@@ -36,9 +39,9 @@ std::optional<CsvContent> readCsvWithPython(const QString& path) {
     const QJsonObject read = QJsonDocument::fromJson(process.readAllStandardOutput()).object();
     CsvContent content;
     content.byteOrderMark = read.value(QStringLiteral("bom")).toBool();
-    for (const QJsonValue& row : read.value(QStringLiteral("rows")).toArray()) {
+    for (const auto& row : read.value(QStringLiteral("rows")).toArray()) {
         QStringList fields;
-        for (const QJsonValue& field : row.toArray()) {
+        for (const auto& field : row.toArray()) {
             fields << field.toString();
         }
         content.rows.push_back(fields);

@@ -7,7 +7,7 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QFile>
 #include <QListView>
 #include <QScrollBar>
@@ -19,7 +19,6 @@
 #include "controls/uo_xp_editmask.h"
 #include "host/core/units.h"
 #include "host/gui/fonts.h"
-#include "host/gui/xp_look.h"
 #include "tax/decimal.h"
 #include "tax/tax_walk.h"
 #include "windows/calculator/calculation_record.h"
@@ -144,50 +143,51 @@ void BM_QtStringListAppendAndRepaint(benchmark::State& state) {
 }
 BENCHMARK(BM_QtStringListAppendAndRepaint)->Unit(benchmark::kMicrosecond);
 
+// The record exported once to a fresh folder.
+class ExportedRecord {
+public:
+    ExportedRecord()
+        : record_(filledRecord(kLarge)), path_(dir_.filePath(QStringLiteral("a.csv"))) {}
+    bool exportAgain() {
+        QString reason;
+        return record_csv::write(*record_, path_, reason);
+    }
+    [[nodiscard]] const QString& path() const { return path_; }
+    [[nodiscard]] QString beside(const QString& name) const { return dir_.filePath(name); }
+
+private:
+    QTemporaryDir dir_;
+    std::unique_ptr<CalculationRecord> record_;
+    QString path_;
+};
+
 void BM_RecordExport(benchmark::State& state) {
-    const std::unique_ptr<CalculationRecord> record = filledRecord(kLarge);
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("record.csv"));
-    QString reason;
+    ExportedRecord exported;
     for (auto _ : state) {
-        if (!record_csv::write(*record, path, reason)) {
+        if (!exported.exportAgain()) {
             state.SkipWithError("the export failed");
             return;
         }
     }
-    state.counters["file_bytes"] = static_cast<double>(QFile(path).size());
+    state.counters["file_bytes"] = static_cast<double>(QFile(exported.path()).size());
 }
 BENCHMARK(BM_RecordExport)->Unit(benchmark::kMillisecond);
 
 // The floor: a file of the export's size written from memory at once.
 void BM_WriteFileOfTheSameSize(benchmark::State& state) {
-    const std::unique_ptr<CalculationRecord> record = filledRecord(kLarge);
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("record.csv"));
-    QString reason;
-    record_csv::write(*record, path, reason);
-    QFile exported(path);
-    exported.open(QIODevice::ReadOnly);
-    const QByteArray bytes = exported.readAll();
-    const QString copy = dir.filePath(QStringLiteral("copy.csv"));
+    ExportedRecord exported;
+    exported.exportAgain();
+    QFile file(exported.path());
+    file.open(QIODevice::ReadOnly);
+    const QByteArray bytes = file.readAll();
+    QFile copy(exported.beside(QStringLiteral("copy.csv")));
     for (auto _ : state) {
-        QFile file(copy);
-        file.open(QIODevice::WriteOnly);
-        file.write(bytes);
-        file.close();
+        copy.open(QIODevice::WriteOnly);
+        copy.write(bytes);
+        copy.close();
     }
     state.counters["file_bytes"] = static_cast<double>(bytes.size());
 }
 BENCHMARK(BM_WriteFileOfTheSameSize)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    host::applyXpLook(app);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -1,14 +1,13 @@
 // The record's texts fit the space the delegate gives them, at 100 % and,
 // in a run of its own, at 200 %; and the picture of the panel for the README.
-#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QListView>
-#include <QProcess>
 #include <QStyleOptionViewItem>
 #include <QTest>
 
 #include "tests/calculator/record_fixture.h"
+#include "tests/support/gui/double_density.h"
 #include "windows/calculator/calculation_record.h"
 #include "windows/calculator/credits_panel.h"
 #include "windows/calculator/link_label.h"
@@ -98,18 +97,12 @@ TEST_F(RecordFit, TheSameAtTwiceTheDensity) {
     if (qEnvironmentVariableIsSet(kDoubleDensity)) {
         GTEST_SKIP() << "this is the run at twice the density";
     }
-    QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QString::fromLatin1(kDoubleDensity), QStringLiteral("1"));
-    env.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("2"));
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    child.setProcessEnvironment(env);
-    child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_filter=RecordFit.EveryTextFitsItsPlaceAndNoFigureIsCut")});
-    ASSERT_TRUE(child.waitForFinished(120000));
-    const QString output = QString::fromUtf8(child.readAllStandardOutput());
-    EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
-    EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 1 test"))) << output.toStdString();
+    const lumo_test::DoubleDensityRun child = lumo_test::runAtDoubleDensity(
+        QStringLiteral("RecordFit.EveryTextFitsItsPlaceAndNoFigureIsCut"), kDoubleDensity);
+    ASSERT_TRUE(child.finished);
+    EXPECT_EQ(child.exitCode, 0) << child.output.toStdString();
+    EXPECT_TRUE(child.output.contains(QStringLiteral("[  PASSED  ] 1 test")))
+        << child.output.toStdString();
 }
 
 // Writes the window with a few entries in its record to LUMO_SCREENSHOT (a

@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
-#include <QProcess>
 
 #include "host/gui/fonts.h"
+#include "tests/support/gui/double_density.h"
 
 namespace {
 
@@ -50,17 +49,10 @@ TEST(FontSmoothing, TheSongFaceIsCrispAtRatioOneOnlyAndSmoothedAbove) {
     EXPECT_GT(smoothedPixels(host::hostFont(9, QStringLiteral("Arial"), host::kCharsetAnsi)), 0);
 
     // At twice the density, in a run of this test that starts so.
-    QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QString::fromLatin1(kChild), QStringLiteral("1"));
-    env.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("2"));
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    child.setProcessEnvironment(env);
-    child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_filter=FontSmoothing."
-                                "TheSongFaceIsCrispAtRatioOneOnlyAndSmoothedAbove")});
-    ASSERT_TRUE(child.waitForFinished(60000));
-    EXPECT_EQ(child.exitCode(), 0) << child.readAllStandardOutput().toStdString();
+    const lumo_test::DoubleDensityRun child = lumo_test::runAtDoubleDensity(
+        QStringLiteral("FontSmoothing.TheSongFaceIsCrispAtRatioOneOnlyAndSmoothedAbove"), kChild);
+    ASSERT_TRUE(child.finished);
+    EXPECT_EQ(child.exitCode, 0) << child.output.toStdString();
 }
 
 }  // namespace

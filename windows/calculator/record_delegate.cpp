@@ -112,7 +112,13 @@ QSize RecordDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelI
     if (record == nullptr || !index.isValid()) {
         return {};
     }
+    // Asked for every entry whenever the view lays out: the font's line
+    // spacing is looked up once per font, not once per entry.
+    if (!measuredFont_ || option.font != *measuredFont_) {
+        measuredFont_ = option.font;
+        linePitch_ = option.fontMetrics.lineSpacing() + kLineGap;
+    }
     const int lines = lineCount(record->entry(index.row()));
     // The width is the view's: the entry takes what the view gives it.
-    return {1, lines * (option.fontMetrics.lineSpacing() + kLineGap) + 2 * kPadding + kSeparator};
+    return {1, lines * linePitch_ + 2 * kPadding + kSeparator};
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QFont>
 #include <QRect>
 #include <QString>
 #include <QStyledItemDelegate>
+#include <optional>
 #include <vector>
 
 // Draws an entry of the calculation record in the view's font and palette:
@@ -39,4 +41,8 @@ public:
     static constexpr int kPadding = 3;
     static constexpr int kLineGap = 2;
     static constexpr int kSeparator = 1;
+
+private:
+    mutable std::optional<QFont> measuredFont_;
+    mutable int linePitch_ = 0;
 };

@@ -1,12 +1,11 @@
 #include "tax/income_tax.h"
 
-#include <QByteArray>
-#include <array>
 #include <vector>
 
 #include "host/core/cursor.h"
 #include "host/core/message_box.h"
 #include "tax/gf_js_bds.h"
+#include "tax/stored_tax_rows.h"
 #include "tax/tax_table.h"
 #include "tax/tax_walk.h"
 
@@ -18,30 +17,14 @@ using tax::TaxVerdict;
 
 QString textOf(const Decimal& value) { return QString::fromStdString(value.toString()); }
 
-// One fetched row of emp_slb as the engine reads it; columns the cursor did
-// not deliver count as null.
-tax::TaxTableRow rowOf(const std::vector<host::ColumnValue>& row) {
-    std::array<QByteArray, 5> bytes;
-    tax::StoredTaxRow texts;
-    for (std::size_t i = 0; i < texts.size() && i < row.size(); ++i) {
-        if (row[i]) {
-            bytes[i] = row[i]->toLatin1();
-            texts[i] =
-                std::string_view(bytes[i].constData(), static_cast<std::size_t>(bytes[i].size()));
-        }
-    }
-    return tax::readTaxTableRow(texts);
-}
-
 // Both variants: the rows of gz_sdssl as the database returns them, read
 // until the walk is decided; the cursor is closed before anything is shown.
 TaxLookup walkTable(host::Transaction& sqlca, tax::TaxWalk walk) {
     {
-        host::Cursor emp_slb(sqlca,
-                             QStringLiteral("select js , sdesx , sdexx , sl , kc from gz_sdssl "));
+        host::Cursor emp_slb(sqlca, taxTableQuery());
         std::vector<host::ColumnValue> row;
         if (emp_slb.open()) {
-            while (emp_slb.fetch(row) && !walk.visit(rowOf(row))) {
+            while (emp_slb.fetch(row) && !walk.visit(taxTableRowOf(row))) {
             }
         }
     }

@@ -30,9 +30,7 @@ TaxLookup walkTable(host::Transaction& sqlca, tax::TaxWalk walk) {
     }
     TaxLookup lookup = walk.finish();
     if (lookup.verdict == TaxVerdict::NotMaintained) {
-        host::messageBox(host::promptTitle(),
-                         QStringLiteral("当前值:") + textOf(lookup.amount) +
-                             QStringLiteral("在税率表中未维护！"),
+        host::messageBox(host::promptTitle(), notMaintainedMessage(lookup.amount),
                          host::MessageIcon::Stop, host::MessageButtons::Ok);
     } else if (lookup.verdict == TaxVerdict::FormulaFails) {
         // The evaluator tells the user, as for any text it cannot evaluate.
@@ -42,6 +40,10 @@ TaxLookup walkTable(host::Transaction& sqlca, tax::TaxWalk walk) {
 }
 
 }  // namespace
+
+QString notMaintainedMessage(const Decimal& amount) {
+    return QStringLiteral("当前值:") + textOf(amount) + QStringLiteral("在税率表中未维护！");
+}
 
 TaxLookup lookUpTax(host::Transaction& sqlca, const Decimal& ll_je, const Decimal& lc_js) {
     return walkTable(sqlca, tax::TaxWalk::withThreshold(ll_je, lc_js));

@@ -27,6 +27,10 @@ tax::TaxLookup lookUpTax(host::Transaction& sqlca, const tax::Decimal& ll_je,
                          const tax::Decimal& lc_js);
 tax::TaxLookup lookUpTaxWithTableThreshold(host::Transaction& sqlca, const tax::Decimal& ll_je);
 
+// What the user is told when no bracket holds an amount: "当前值:" and the
+// amount's text, then "在税率表中未维护！".
+QString notMaintainedMessage(const tax::Decimal& amount);
+
 // The tax as the two functions above return it: its value's text, "0" when
 // none is due or no bracket holds the amount, empty when the formula did
 // not evaluate.

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QString>
+#include <array>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "tax/decimal.h"
+#include "tax/tax_bonus.h"
+#include "tax/tax_bonus_curve.h"
+#include "tax/tax_table.h"
+#include "tax/tax_withholding.h"
+
+// The inputs of one month, in the order the table shows them.
+enum class PayColumn { Income, Basic, Special, Additional, Other };
+inline constexpr int kPayColumns = 5;
+inline constexpr int kMonths = 12;
+
+// What the annual view works out from its inputs.
+struct AnnualResult {
+    // Months 1..n up to the first whose inputs do not all evaluate.
+    std::vector<tax::MonthWithholding> months;
+    // The year and the bonus, once all twelve months have their inputs.
+    std::optional<tax::WithholdingYear> year;
+    std::optional<tax::BonusComparison> bonus;
+    // The first month (1-based) no bracket holds, if any.
+    std::optional<int> firstUncovered;
+};
+
+// The annual view's inputs: a value for each of the five monthly inputs
+// (from the fields), which any month may replace with a cell of its own
+// (a raise from July, a month without pay), and the bonus with its month.
+// Worked out over the tax table's rows, read once.
+class AnnualPlan {
+public:
+    explicit AnnualPlan(std::vector<tax::TaxTableRow> rows);
+
+    // The field's value for every month that has no cell of its own; none
+    // while the field does not evaluate.
+    void setDefault(PayColumn column, std::optional<tax::Decimal> value);
+    // A month's own text (month 0 to 11); an empty text lets the month
+    // follow the field again.
+    void setCell(int month, PayColumn column, const QString& text);
+    void setBonus(std::optional<tax::Decimal> bonus) { bonus_ = std::move(bonus); }
+    void setBonusMonth(int month) { bonusMonth_ = month; }
+    // Whether the table shows the year with the bonus merged into its month.
+    void setBonusMerged(bool merged) { merged_ = merged; }
+
+    [[nodiscard]] bool hasCell(int month, PayColumn column) const;
+    [[nodiscard]] QString cellText(int month, PayColumn column) const;
+    // The month's input: its cell, or the field's value; none when that
+    // does not evaluate.
+    [[nodiscard]] std::optional<tax::Decimal> input(int month, PayColumn column) const;
+    // 1-based position of the fault in a cell that does not evaluate, else 0.
+    [[nodiscard]] int cellFault(int month, PayColumn column) const;
+    [[nodiscard]] const std::optional<tax::Decimal>& bonus() const { return bonus_; }
+    [[nodiscard]] int bonusMonth() const { return bonusMonth_; }
+    [[nodiscard]] bool bonusMerged() const { return merged_; }
+
+    // Works the year out afresh from the inputs as they are now.
+    void recompute();
+    [[nodiscard]] const AnnualResult& result() const { return result_; }
+    [[nodiscard]] const std::vector<tax::TaxTableRow>& rows() const { return rows_; }
+    [[nodiscard]] const std::vector<tax::BonusStretch>& bonusStretches() const {
+        return stretches_;
+    }
+    [[nodiscard]] const std::vector<tax::BonusDeadZone>& bonusDeadZones() const { return zones_; }
+
+private:
+    struct Cell {
+        QString text;
+        std::optional<tax::Decimal> value;
+        int fault = 0;
+    };
+    using CellKey = std::pair<int, int>;
+
+    std::vector<tax::TaxTableRow> rows_;
+    std::vector<tax::BonusStretch> stretches_;
+    std::vector<tax::BonusDeadZone> zones_;
+    std::array<std::optional<tax::Decimal>, kPayColumns> defaults_;
+    std::map<CellKey, Cell> cells_;
+    std::optional<tax::Decimal> bonus_ = tax::Decimal();
+    int bonusMonth_ = kMonths;
+    bool merged_ = false;
+    AnnualResult result_;
+};

@@ -1,0 +1,108 @@
+#include "windows/annual/annual_summary.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "windows/annual/amount_text.h"
+#include "windows/annual/annual_plan.h"
+#include "windows/annual/annual_texts.h"
+
+namespace texts = annual_texts;
+
+namespace {
+
+constexpr const char* kYearFigures[] = {"yearIncome",    "yearWithheld", "yearAfterTax",
+                                        "effectiveRate", "annualTax",    "settlement"};
+constexpr const char* kBonusFigures[] = {"bonusSeparate", "bonusMerged", "bonusDifference"};
+
+QString amountOrNone(const std::optional<tax::Decimal>& amount) {
+    return amount ? amount_text::shown(*amount) : QStringLiteral("—");
+}
+
+QLabel* newFigure(QWidget* parent, const char* name) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return label;
+}
+
+}  // namespace
+
+AnnualSummary::AnnualSummary(QWidget* parent) : QWidget(parent) {
+    auto* year = new QGroupBox(texts::yearTotals(), this);
+    year->setObjectName(QStringLiteral("yearTotals"));
+    auto* yearForm = new QFormLayout(year);
+    const QString yearNames[] = {texts::yearIncome(),   texts::yearWithheld(),
+                                 texts::yearAfterTax(), texts::effectiveRate(),
+                                 texts::annualTax(),    texts::settlement()};
+    for (std::size_t i = 0; i < std::size(kYearFigures); ++i) {
+        QLabel* value = newFigure(year, kYearFigures[i]);
+        value->setAccessibleName(yearNames[i]);
+        value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        yearForm->addRow(texts::label(yearNames[i]), value);
+    }
+
+    auto* bonus = new QGroupBox(texts::bonus(), this);
+    bonus->setObjectName(QStringLiteral("bonusWays"));
+    auto* bonusColumn = new QVBoxLayout(bonus);
+    for (const char* name : kBonusFigures) {
+        QLabel* line = newFigure(bonus, name);
+        line->setAccessibleName(texts::bonus());
+        bonusColumn->addWidget(line);
+    }
+    bonusColumn->addStretch();
+
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(year, 2);
+    row->addWidget(bonus, 3);
+}
+
+QLabel* AnnualSummary::figure(const char* name) const {
+    return findChild<QLabel*>(QString::fromLatin1(name));
+}
+
+QString AnnualSummary::text(const char* name) const { return figure(name)->text(); }
+
+void AnnualSummary::showResult(const AnnualResult& result) {
+    const std::optional<tax::WithholdingYear>& year = result.year;
+    figure("yearIncome")->setText(year ? amount_text::shown(year->income) : amountOrNone({}));
+    figure("yearWithheld")->setText(amountOrNone(year ? year->withheld : std::nullopt));
+    figure("yearAfterTax")->setText(amountOrNone(year ? year->afterTax : std::nullopt));
+    figure("effectiveRate")
+        ->setText(year && year->effectiveRate ? amount_text::percent(*year->effectiveRate)
+                                              : amountOrNone({}));
+    figure("annualTax")->setText(amountOrNone(year ? year->annualTax : std::nullopt));
+    figure("settlement")->setText(amountOrNone(year ? year->settlement : std::nullopt));
+
+    const std::optional<tax::BonusComparison>& bonus = result.bonus;
+    const auto way = [&](const QString& name, const std::optional<tax::Decimal>& bonusTax,
+                         const std::optional<tax::Decimal>& yearTax, tax::BonusWay which) {
+        QString line = texts::bonusWayLine(name, amountOrNone(bonusTax), amountOrNone(yearTax));
+        if (bonus && bonus->lower == which) {
+            line += texts::lowerMark();
+        }
+        return line;
+    };
+    figure("bonusSeparate")
+        ->setText(way(texts::bonusSeparate(), bonus ? bonus->separate.tax : std::nullopt,
+                      bonus ? bonus->separateYearTax : std::nullopt, tax::BonusWay::Separate));
+    figure("bonusMerged")
+        ->setText(way(texts::bonusMergedWay(), bonus ? bonus->mergedBonusTax : std::nullopt,
+                      bonus ? bonus->mergedYearTax : std::nullopt, tax::BonusWay::Merged));
+    for (const auto& [name, which] : {std::pair{"bonusSeparate", tax::BonusWay::Separate},
+                                      std::pair{"bonusMerged", tax::BonusWay::Merged}}) {
+        QFont font = figure(name)->font();
+        font.setBold(bonus && bonus->lower == which);
+        figure(name)->setFont(font);
+    }
+    QString difference;
+    if (bonus && bonus->difference) {
+        difference = bonus->lower ? texts::bonusDifference(amount_text::shown(*bonus->difference))
+                                  : texts::bonusSame();
+    }
+    figure("bonusDifference")->setText(difference);
+}

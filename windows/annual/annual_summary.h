@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QWidget>
+
+struct AnnualResult;
+class QLabel;
+
+// The year at a glance beside the table: its totals and effective rate,
+// and the bonus both ways with the lower one marked.
+class AnnualSummary : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit AnnualSummary(QWidget* parent = nullptr);
+
+    void showResult(const AnnualResult& result);
+
+    // The figures' labels, by object name: yearIncome, yearWithheld,
+    // yearAfterTax, effectiveRate, annualTax, settlement, bonusSeparate,
+    // bonusMerged, bonusDifference.
+    [[nodiscard]] QString text(const char* name) const;
+
+private:
+    QLabel* figure(const char* name) const;
+};

@@ -1,0 +1,86 @@
+#include "windows/annual/annual_texts.h"
+
+#include "windows/maintenance/maintenance_texts.h"
+
+namespace annual_texts {
+
+QString title() { return QStringLiteral("全年个税测算"); }
+
+QString income() { return QStringLiteral("收入"); }
+QString basicDeduction() { return QStringLiteral("减除费用"); }
+QString specialDeduction() { return QStringLiteral("专项扣除"); }
+QString specialDeductionHint() {
+    return QStringLiteral("三险一金：养老、医疗、失业保险和住房公积金");
+}
+QString additionalDeduction() { return QStringLiteral("专项附加扣除"); }
+QString otherDeduction() { return QStringLiteral("其他扣除"); }
+QString monthlyInputs() { return QStringLiteral("每月收入与扣除（每格可写算式）"); }
+QString cumulative(const QString& what) { return QStringLiteral("累计") + what; }
+QString label(const QString& what) { return what + u'：'; }
+
+QString bonus() { return QStringLiteral("全年一次性奖金"); }
+QString bonusMonth() { return QStringLiteral("发放月份"); }
+QString bonusMerged() { return QStringLiteral("表中奖金并入发放当月"); }
+QString monthName(int month) { return QStringLiteral("%1月").arg(month); }
+
+QString month() { return QStringLiteral("月份"); }
+QString cumulativeTaxable() { return QStringLiteral("累计应纳税所得额"); }
+QString withholdingRate() { return QStringLiteral("预扣率"); }
+QString quickDeduction() { return QStringLiteral("速算扣除数"); }
+QString cumulativeTax() { return QStringLiteral("累计应纳税额"); }
+QString withheldBefore() { return QStringLiteral("累计已预扣"); }
+QString withholding() { return QStringLiteral("本月预扣"); }
+QString afterTax() { return QStringLiteral("税后收入"); }
+
+QString yearTotals() { return QStringLiteral("全年合计"); }
+QString yearIncome() { return QStringLiteral("全年收入"); }
+QString yearWithheld() { return QStringLiteral("预扣合计"); }
+QString yearAfterTax() { return QStringLiteral("税后合计"); }
+QString effectiveRate() { return QStringLiteral("实际税负"); }
+QString annualTax() { return QStringLiteral("全年应纳税额"); }
+QString settlement() { return QStringLiteral("汇算应补（负数为应退）"); }
+
+QString bonusSeparate() { return QStringLiteral("单独计税"); }
+QString bonusMergedWay() { return QStringLiteral("并入当月"); }
+QString bonusWayLine(const QString& way, const QString& bonusTax, const QString& yearTax) {
+    return QStringLiteral("%1：奖金个税 %2 %4，全年个税 %3 %4")
+        .arg(way, bonusTax, yearTax, maintenance_texts::yuanUnit());
+}
+QString lowerMark() { return QStringLiteral("（较低）"); }
+QString bonusDifference(const QString& amount) {
+    return QStringLiteral("两种方式相差 %1 %2").arg(amount, maintenance_texts::yuanUnit());
+}
+QString bonusSame() { return QStringLiteral("两种方式税额相同"); }
+
+QString monthsPage() { return QStringLiteral("逐月明细"); }
+QString chartsPage() { return QStringLiteral("图表"); }
+QString withholdingChart() { return QStringLiteral("逐月预扣与税后收入"); }
+QString bonusChart() { return QStringLiteral("奖金与税后奖金"); }
+QString afterTaxBonus() { return QStringLiteral("税后奖金"); }
+QString enteredBonus() { return QStringLiteral("当前奖金"); }
+QString deadZones() { return QStringLiteral("多发反而少得："); }
+QString deadZone(const QString& from, const QString& to) {
+    return QStringLiteral("%1 至 %2 %3").arg(from, to, maintenance_texts::yuanUnit());
+}
+QString deadZoneEndless(const QString& from) {
+    return QStringLiteral("%1 %2 以上").arg(from, maintenance_texts::yuanUnit());
+}
+QString noDeadZone() { return QStringLiteral("图中范围内没有多发少得的区间"); }
+
+QString copy() { return QStringLiteral("复制"); }
+QString copyAll() { return QStringLiteral("复制全表"); }
+QString exportCsv() { return QStringLiteral("导出为 CSV..."); }
+QString csvFilter() { return QStringLiteral("CSV 文件 (*.csv)"); }
+QString exportFailed(const QString& reason) {
+    return QStringLiteral("文件没有写成：%1").arg(reason);
+}
+QString close() { return QStringLiteral("关闭"); }
+
+QString malformed(int position) {
+    return QStringLiteral("算式有误（第 %1 个字符处），请检查").arg(position);
+}
+QString notMaintainedRow(int month, const QString& message) {
+    return monthName(month) + u'：' + message;
+}
+
+}  // namespace annual_texts

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QString>
+
+// What the annual view says, each text in one place.
+namespace annual_texts {
+
+QString title();
+
+// The monthly inputs, as the fields' labels and the table's columns name them.
+QString income();
+QString basicDeduction();
+QString specialDeduction();
+QString specialDeductionHint();  // what the special deduction is made of
+QString additionalDeduction();
+QString otherDeduction();
+QString monthlyInputs();  // the fields' group
+QString cumulative(const QString& what);
+QString label(const QString& what);  // a field's label: the name and its colon
+
+QString bonus();
+QString bonusMonth();
+QString bonusMerged();
+QString monthName(int month);  // 1 to 12
+
+// The table's other columns.
+QString month();
+QString cumulativeTaxable();
+QString withholdingRate();
+QString quickDeduction();
+QString cumulativeTax();
+QString withheldBefore();
+QString withholding();
+QString afterTax();
+
+// The year.
+QString yearTotals();
+QString yearIncome();
+QString yearWithheld();
+QString yearAfterTax();
+QString effectiveRate();
+QString annualTax();
+QString settlement();
+
+// The bonus both ways.
+QString bonusSeparate();
+QString bonusMergedWay();
+QString bonusWayLine(const QString& way, const QString& bonusTax, const QString& yearTax);
+QString lowerMark();
+QString bonusDifference(const QString& amount);
+QString bonusSame();
+
+// The two pages below the inputs, and the charts.
+QString monthsPage();
+QString chartsPage();
+QString withholdingChart();
+QString bonusChart();
+QString afterTaxBonus();
+QString enteredBonus();
+QString deadZones();
+QString deadZone(const QString& from, const QString& to);
+QString deadZoneEndless(const QString& from);
+QString noDeadZone();
+
+// Copy and export.
+QString copy();
+QString copyAll();
+QString exportCsv();
+QString csvFilter();
+QString exportFailed(const QString& reason);
+QString close();
+
+// A field or cell whose expression does not evaluate.
+QString malformed(int position);
+// A row no bracket holds: its month and the tax table's message.
+QString notMaintainedRow(int month, const QString& message);
+
+}  // namespace annual_texts

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "tax/decimal.h"
+
+class QChart;
+class QFont;
+class QValueAxis;
+
+// What the annual view's charts share.
+namespace chart_look {
+
+// The window's font for the title, the labels and the legend, no
+// animation (a chart follows the inputs at once), a plain background.
+void apply(QChart& chart, const QFont& font);
+
+// An amount where a chart draws it; only drawing goes through double.
+double plotted(const tax::Decimal& amount);
+
+// Exactly from, to, with ticks at round steps (1, 2 or 5 times a power of
+// ten) counted from 0.
+void fitRange(QValueAxis& axis, double from, double to);
+
+// From 0 (or below, for a figure under 0) to a little above the largest
+// figure, ticks at round steps.
+void fitAmounts(QValueAxis& axis, double lowest, double highest);
+
+}  // namespace chart_look

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QLineEdit>
+#include <optional>
+
+#include "tax/decimal.h"
+
+// The value of a field's or cell's text: the calculator's evaluator on it,
+// 0 for an empty or blank text. Without a value, position is the 1-based
+// character where the text goes wrong.
+struct FieldValue {
+    std::optional<tax::Decimal> value;
+    int position = 0;
+
+    static FieldValue of(const QString& text);
+};
+
+// An input field that takes an arithmetic expression ("8000 + 500 * 2").
+// A text that does not evaluate is marked in the field (red, with a tooltip
+// saying where it goes wrong) and shows no message box; the field keeps it
+// for mending.
+class ExpressionField : public QLineEdit {
+    Q_OBJECT
+
+public:
+    explicit ExpressionField(QWidget* parent = nullptr);
+
+    // None while the text does not evaluate.
+    [[nodiscard]] const std::optional<tax::Decimal>& value() const { return value_.value; }
+    [[nodiscard]] bool malformed() const { return !value_.value; }
+
+Q_SIGNALS:
+    // The text changed; value() is its new value.
+    void valueChanged();
+
+private:
+    void evaluate();
+
+    FieldValue value_{tax::Decimal(), 0};
+    QString hint_;
+};

@@ -1,0 +1,227 @@
+#include "windows/annual/month_table_model.h"
+
+#include <QBrush>
+
+#include "tax/income_tax.h"
+#include "windows/annual/amount_text.h"
+#include "windows/annual/annual_colours.h"
+#include "windows/annual/annual_plan.h"
+#include "windows/annual/annual_texts.h"
+
+namespace {
+
+namespace texts = annual_texts;
+
+constexpr int kFirstInput = static_cast<int>(MonthColumn::Income);
+
+bool isInput(int column) { return column >= kFirstInput && column < kFirstInput + kPayColumns; }
+
+PayColumn payColumn(int column) { return static_cast<PayColumn>(column - kFirstInput); }
+
+QString inputName(PayColumn column) {
+    switch (column) {
+        case PayColumn::Income:
+            return texts::income();
+        case PayColumn::Basic:
+            return texts::basicDeduction();
+        case PayColumn::Special:
+            return texts::specialDeduction();
+        case PayColumn::Additional:
+            return texts::additionalDeduction();
+        case PayColumn::Other:
+            break;
+    }
+    return texts::otherDeduction();
+}
+
+QString header(int column) {
+    if (isInput(column)) {
+        return inputName(payColumn(column));
+    }
+    constexpr int kFirstCumulative = static_cast<int>(MonthColumn::CumulativeIncome);
+    if (column >= kFirstCumulative && column < kFirstCumulative + kPayColumns) {
+        return texts::cumulative(inputName(static_cast<PayColumn>(column - kFirstCumulative)));
+    }
+    switch (static_cast<MonthColumn>(column)) {
+        case MonthColumn::Month:
+            return texts::month();
+        case MonthColumn::CumulativeTaxable:
+            return texts::cumulativeTaxable();
+        case MonthColumn::Rate:
+            return texts::withholdingRate();
+        case MonthColumn::QuickDeduction:
+            return texts::quickDeduction();
+        case MonthColumn::CumulativeTax:
+            return texts::cumulativeTax();
+        case MonthColumn::WithheldBefore:
+            return texts::withheldBefore();
+        case MonthColumn::Withholding:
+            return texts::withholding();
+        default:
+            break;
+    }
+    return texts::afterTax();
+}
+
+}  // namespace
+
+MonthTableModel::MonthTableModel(AnnualPlan& plan, QObject* parent)
+    : QAbstractTableModel(parent), plan_(plan) {}
+
+int MonthTableModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : kMonths;
+}
+
+int MonthTableModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : kMonthColumns;
+}
+
+bool MonthTableModel::uncovered(int row) const { return plan_.result().firstUncovered == row + 1; }
+
+MonthTableModel::Figure MonthTableModel::figure(int row, int column) const {
+    if (column == static_cast<int>(MonthColumn::Month)) {
+        return {std::nullopt, texts::monthName(row + 1)};
+    }
+    if (isInput(column)) {
+        const PayColumn pay = payColumn(column);
+        if (plan_.cellFault(row, pay) > 0) {
+            return {std::nullopt, plan_.cellText(row, pay)};
+        }
+        return {plan_.input(row, pay), {}};
+    }
+    const std::vector<tax::MonthWithholding>& months = plan_.result().months;
+    if (static_cast<std::size_t>(row) >= months.size()) {
+        return {};
+    }
+    const tax::MonthWithholding& month = months[static_cast<std::size_t>(row)];
+    switch (static_cast<MonthColumn>(column)) {
+        case MonthColumn::CumulativeIncome:
+            return {month.cumulativeIncome, {}};
+        case MonthColumn::CumulativeBasic:
+            return {month.cumulativeBasic, {}};
+        case MonthColumn::CumulativeSpecial:
+            return {month.cumulativeSpecial, {}};
+        case MonthColumn::CumulativeAdditional:
+            return {month.cumulativeAdditional, {}};
+        case MonthColumn::CumulativeOther:
+            return {month.cumulativeOther, {}};
+        case MonthColumn::CumulativeTaxable:
+            return {month.cumulativeTaxable, {}};
+        case MonthColumn::Rate:
+            return {std::nullopt, month.rate ? amount_text::rate(*month.rate) : QString()};
+        case MonthColumn::QuickDeduction:
+            return {month.bracket ? std::optional(month.bracket->deduction) : std::nullopt, {}};
+        case MonthColumn::CumulativeTax:
+            return {month.cumulativeTax, {}};
+        case MonthColumn::WithheldBefore:
+            return {month.withheldBefore, {}};
+        case MonthColumn::Withholding:
+            return {month.withholding, {}};
+        case MonthColumn::AfterTax:
+            return {month.afterTax, {}};
+        default:
+            break;
+    }
+    return {};
+}
+
+QVariant MonthTableModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid()) {
+        return {};
+    }
+    const int row = index.row();
+    const int column = index.column();
+    const bool input = isInput(column);
+    switch (role) {
+        case Qt::DisplayRole: {
+            const Figure shown = figure(row, column);
+            return shown.amount ? amount_text::shown(*shown.amount) : shown.text;
+        }
+        case Qt::EditRole:
+            if (input && plan_.hasCell(row, payColumn(column))) {
+                return plan_.cellText(row, payColumn(column));
+            }
+            return plainText(row, column);
+        case Qt::TextAlignmentRole:
+            return QVariant::fromValue(column == static_cast<int>(MonthColumn::Month)
+                                           ? Qt::AlignCenter
+                                           : Qt::AlignRight | Qt::AlignVCenter);
+        case Qt::ForegroundRole:
+            if ((input && plan_.cellFault(row, payColumn(column)) > 0) || uncovered(row)) {
+                return QBrush(annual_colours::fault());
+            }
+            return {};
+        case Qt::BackgroundRole:
+            if (input && plan_.hasCell(row, payColumn(column))) {
+                return QBrush(annual_colours::changedCell());
+            }
+            return {};
+        case Qt::ToolTipRole:
+            if (input && plan_.cellFault(row, payColumn(column)) > 0) {
+                return texts::malformed(plan_.cellFault(row, payColumn(column)));
+            }
+            if (uncovered(row)) {
+                const tax::MonthWithholding& month =
+                    plan_.result().months[static_cast<std::size_t>(row)];
+                return texts::notMaintainedRow(row + 1,
+                                               notMaintainedMessage(month.cumulativeTaxable));
+            }
+            return {};
+        default:
+            return {};
+    }
+}
+
+QVariant MonthTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || section < 0 || section >= kMonthColumns) {
+        return {};
+    }
+    if (role == Qt::DisplayRole) {
+        return header(section);
+    }
+    if (role == Qt::ToolTipRole && (section == static_cast<int>(MonthColumn::Special) ||
+                                    section == static_cast<int>(MonthColumn::CumulativeSpecial))) {
+        return texts::specialDeductionHint();
+    }
+    return {};
+}
+
+Qt::ItemFlags MonthTableModel::flags(const QModelIndex& index) const {
+    Qt::ItemFlags flags = QAbstractTableModel::flags(index);
+    if (index.isValid() && isInput(index.column())) {
+        flags |= Qt::ItemIsEditable;
+    }
+    return flags;
+}
+
+bool MonthTableModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (role != Qt::EditRole || !index.isValid() || !isInput(index.column())) {
+        return false;
+    }
+    const QString text = value.toString();
+    const PayColumn column = payColumn(index.column());
+    // Accepting the shown value unchanged keeps the month with its field.
+    if (!plan_.hasCell(index.row(), column) && text == plainText(index.row(), index.column())) {
+        return false;
+    }
+    plan_.setCell(index.row(), column, text);
+    Q_EMIT edited();
+    return true;
+}
+
+void MonthTableModel::refresh() {
+    Q_EMIT dataChanged(index(0, 0), index(kMonths - 1, kMonthColumns - 1));
+}
+
+QString MonthTableModel::plainText(int row, int column) const {
+    const Figure shown = figure(row, column);
+    return shown.amount ? amount_text::plain(*shown.amount) : shown.text;
+}
+
+QStringList MonthTableModel::headers() const {
+    QStringList names;
+    for (int column = 0; column < kMonthColumns; ++column) {
+        names << header(column);
+    }
+    return names;
+}

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+#include "tax/decimal.h"
+
+class AnnualPlan;
+
+// The columns of the monthly table: the five inputs a month may change,
+// then what the cumulative method makes of them.
+enum class MonthColumn {
+    Month,
+    Income,
+    Basic,
+    Special,
+    Additional,
+    Other,
+    CumulativeIncome,
+    CumulativeBasic,
+    CumulativeSpecial,
+    CumulativeAdditional,
+    CumulativeOther,
+    CumulativeTaxable,
+    Rate,
+    QuickDeduction,
+    CumulativeTax,
+    WithheldBefore,
+    Withholding,
+    AfterTax,
+};
+inline constexpr int kMonthColumns = static_cast<int>(MonthColumn::AfterTax) + 1;
+
+// Twelve months over an AnnualPlan. An input cell edited here becomes that
+// month's own value (an empty text gives the month back to the field);
+// edited() follows, and refresh() shows the plan once it is worked out
+// again.
+class MonthTableModel : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    explicit MonthTableModel(AnnualPlan& plan, QObject* parent = nullptr);
+
+    [[nodiscard]] int rowCount(const QModelIndex& parent = {}) const override;
+    [[nodiscard]] int columnCount(const QModelIndex& parent = {}) const override;
+    [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override;
+    [[nodiscard]] QVariant headerData(int section, Qt::Orientation orientation,
+                                      int role) const override;
+    [[nodiscard]] Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+
+    // Every cell shown anew from the plan's result.
+    void refresh();
+
+    // A cell as copied and exported: amounts as plain numerals without
+    // grouping, rates as shown, nothing where there is no figure.
+    [[nodiscard]] QString plainText(int row, int column) const;
+    [[nodiscard]] QStringList headers() const;
+
+Q_SIGNALS:
+    void edited();
+
+private:
+    // An amount, or a text where the figure is no amount (the month, a rate,
+    // a cell that does not evaluate).
+    struct Figure {
+        std::optional<tax::Decimal> amount;
+        QString text;
+    };
+    [[nodiscard]] Figure figure(int row, int column) const;
+    [[nodiscard]] bool uncovered(int row) const;
+
+    AnnualPlan& plan_;
+};

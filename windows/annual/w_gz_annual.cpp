@@ -1,0 +1,234 @@
+#include "windows/annual/w_gz_annual.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "controls/uo_button_xp.h"
+#include "host/gui/fonts.h"
+#include "tax/stored_tax_rows.h"
+#include "windows/annual/annual_colours.h"
+#include "windows/annual/annual_summary.h"
+#include "windows/annual/annual_texts.h"
+#include "windows/annual/bonus_chart.h"
+#include "windows/annual/expression_field.h"
+#include "windows/annual/month_table_model.h"
+#include "windows/annual/withholding_chart.h"
+
+namespace texts = annual_texts;
+
+namespace {
+
+// Outer size in layout units: the inputs, the year and the twelve months of
+// the table within a 1024 x 768 screen.
+constexpr int kViewWidthUnits = 4640;
+constexpr int kViewHeightUnits = 2720;
+
+struct PayField {
+    const char* name;
+    QString (*caption)();
+};
+constexpr PayField kPayFields[kPayColumns] = {
+    {"income", texts::income},
+    {"basicDeduction", texts::basicDeduction},
+    {"specialDeduction", texts::specialDeduction},
+    {"additionalDeduction", texts::additionalDeduction},
+    {"otherDeduction", texts::otherDeduction},
+};
+
+QLabel* labelFor(QWidget* field, const QString& caption, QWidget* parent) {
+    auto* label = new QLabel(texts::label(caption), parent);
+    label->setBuddy(field);
+    field->setAccessibleName(caption);
+    return label;
+}
+
+}  // namespace
+
+w_gz_annual::w_gz_annual(std::vector<tax::TaxTableRow> rows, const tax::Decimal& threshold,
+                         const std::optional<tax::Decimal>& income, QWidget* parent)
+    : w_window(parent), plan_(std::move(rows)) {
+    setObjectName(QStringLiteral("w_gz_annual"));
+    setWindowTitle(texts::title());
+    setAccessibleName(texts::title());
+    setModal(true);
+    setFont(host::hostFont(9, host::songTi()));
+    setLayoutSize(kViewWidthUnits, kViewHeightUnits, true);
+    createControls(threshold, income);
+    // Every input change works the year out again, once the fields hold
+    // what the view starts from.
+    for (ExpressionField* field : pay_) {
+        connect(field, &ExpressionField::valueChanged, this, &w_gz_annual::update);
+    }
+    connect(bonus_, &ExpressionField::valueChanged, this, &w_gz_annual::update);
+    connect(bonusMonth_, &QComboBox::currentIndexChanged, this, &w_gz_annual::update);
+    connect(bonusMerged_, &QCheckBox::toggled, this, &w_gz_annual::update);
+    connect(model_, &MonthTableModel::edited, this, &w_gz_annual::update);
+    update();
+}
+
+w_gz_annual::~w_gz_annual() {
+    // A cell still being edited is committed as its editor goes: the table
+    // goes first, while the plan it writes to is still there.
+    delete table_;
+}
+
+void w_gz_annual::open(host::Transaction& sqlca, const tax::Decimal& threshold,
+                       const std::optional<tax::Decimal>& income, QWidget* parent) {
+    w_gz_annual view(storedTaxRows(sqlca), threshold, income, parent);
+    view.exec();
+}
+
+void w_gz_annual::createControls(const tax::Decimal& threshold,
+                                 const std::optional<tax::Decimal>& income) {
+    summary_ = new AnnualSummary(this);
+    withholdingChart_ = new WithholdingChart(this);
+    bonusChart_ = new BonusChart(this);
+
+    auto* charts = new QWidget(this);
+    charts->setObjectName(QStringLiteral("charts"));
+    auto* chartRow = new QHBoxLayout(charts);
+    chartRow->addWidget(withholdingChart_, 1);
+    chartRow->addWidget(bonusChart_, 1);
+
+    // The table and the charts each get the whole height below the inputs,
+    // which stay in sight while either is shown.
+    auto* pages = new QTabWidget(this);
+    pages->setObjectName(QStringLiteral("pages"));
+    pages->addTab(createTable(), texts::monthsPage());
+    pages->addTab(charts, texts::chartsPage());
+
+    auto* column = new QVBoxLayout(this);
+    column->addWidget(createInputs(threshold, income));
+    column->addWidget(summary_);
+    column->addWidget(pages, 1);
+    column->addWidget(createButtons());
+}
+
+QWidget* w_gz_annual::createInputs(const tax::Decimal& threshold,
+                                   const std::optional<tax::Decimal>& income) {
+    auto* group = new QGroupBox(texts::monthlyInputs(), this);
+    group->setObjectName(QStringLiteral("inputs"));
+    auto* grid = new QGridLayout(group);
+    // Room for an amount with its fen or a short sum.
+    const int fieldWidth = fontMetrics().horizontalAdvance(QStringLiteral("00000 + 000.00"));
+    for (int i = 0; i < kPayColumns; ++i) {
+        auto* field = new ExpressionField(group);
+        field->setObjectName(QString::fromLatin1(kPayFields[i].name));
+        field->setMinimumWidth(fieldWidth);
+        pay_[static_cast<std::size_t>(i)] = field;
+        grid->addWidget(labelFor(field, kPayFields[i].caption(), group), 0, 2 * i);
+        grid->addWidget(field, 0, 2 * i + 1);
+    }
+    pay_[static_cast<std::size_t>(PayColumn::Special)]->setToolTip(texts::specialDeductionHint());
+    pay_[static_cast<std::size_t>(PayColumn::Basic)]->setText(
+        QString::fromStdString(threshold.toString()));
+    if (income) {
+        pay_[static_cast<std::size_t>(PayColumn::Income)]->setText(
+            QString::fromStdString(income->toString()));
+    }
+
+    bonus_ = new ExpressionField(group);
+    bonus_->setObjectName(QStringLiteral("bonus"));
+    bonus_->setMinimumWidth(fieldWidth);
+    grid->addWidget(labelFor(bonus_, texts::bonus(), group), 1, 0);
+    grid->addWidget(bonus_, 1, 1);
+
+    bonusMonth_ = new QComboBox(group);
+    bonusMonth_->setObjectName(QStringLiteral("bonusMonth"));
+    for (int month = 1; month <= kMonths; ++month) {
+        bonusMonth_->addItem(texts::monthName(month));
+    }
+    bonusMonth_->setCurrentIndex(kMonths - 1);
+    grid->addWidget(labelFor(bonusMonth_, texts::bonusMonth(), group), 1, 2);
+    grid->addWidget(bonusMonth_, 1, 3);
+
+    bonusMerged_ = new QCheckBox(texts::bonusMerged(), group);
+    bonusMerged_->setObjectName(QStringLiteral("bonusMerged"));
+    bonusMerged_->setAccessibleName(texts::bonusMerged());
+    grid->addWidget(bonusMerged_, 1, 4, 1, 4);
+    return group;
+}
+
+QWidget* w_gz_annual::createTable() {
+    auto* pane = new QWidget(this);
+    model_ = new MonthTableModel(plan_, this);
+
+    table_ = new QTableView(pane);
+    table_->setObjectName(QStringLiteral("months"));
+    table_->setAccessibleName(texts::title());
+    table_->setModel(model_);
+    table_->verticalHeader()->hide();
+    table_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    table_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                            QAbstractItemView::AnyKeyPressed);
+    table_->setMinimumHeight(fontMetrics().height() * 8);
+
+    const auto action = [this](const QString& text, void (w_gz_annual::*slot)()) {
+        auto* created = new QAction(text, table_);
+        connect(created, &QAction::triggered, this, slot);
+        table_->addAction(created);
+        return created;
+    };
+    QAction* copy = action(texts::copy(), &w_gz_annual::copySelection);
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setShortcutContext(Qt::WidgetShortcut);
+    action(texts::copyAll(), &w_gz_annual::copyAll);
+    action(texts::exportCsv(), &w_gz_annual::chooseAndExport);
+    table_->setContextMenuPolicy(Qt::ActionsContextMenu);
+
+    uncovered_ = new QLabel(pane);
+    uncovered_->setObjectName(QStringLiteral("uncovered"));
+    uncovered_->setWordWrap(true);
+    QPalette red = uncovered_->palette();
+    red.setColor(QPalette::WindowText, annual_colours::fault());
+    uncovered_->setPalette(red);
+    uncovered_->hide();
+
+    auto* column = new QVBoxLayout(pane);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(table_, 1);
+    column->addWidget(uncovered_);
+    return pane;
+}
+
+QWidget* w_gz_annual::createButtons() {
+    auto* row = new QWidget(this);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    const auto button = [&](const char* name, const QString& caption) {
+        XpButtonDesign design;
+        design.text = caption;
+        auto* created = new uo_button_xp(design, row);
+        created->setObjectName(QString::fromLatin1(name));
+        created->setAccessibleName(caption);
+        // Room for the caption at any font size, and never smaller than
+        // the maintenance window's buttons.
+        const QFontMetrics metrics(created->font());
+        created->setFixedSize(
+            std::max(metrics.horizontalAdvance(caption) + 4 * metrics.height() / 2, 64),
+            std::max(metrics.height() + 10, 23));
+        return created;
+    };
+    cb_copy = button("cb_copy", texts::copyAll());
+    cb_export = button("cb_export", texts::exportCsv());
+    cb_close = button("cb_close", texts::close());
+    layout->addWidget(cb_copy);
+    layout->addWidget(cb_export);
+    layout->addStretch();
+    layout->addWidget(cb_close);
+    connect(cb_copy, &uo_button_xp::clicked, this, &w_gz_annual::copyAll);
+    connect(cb_export, &uo_button_xp::clicked, this, &w_gz_annual::chooseAndExport);
+    connect(cb_close, &uo_button_xp::clicked, this, &QWidget::close);
+    return row;
+}

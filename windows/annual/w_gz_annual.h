@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QString>
+#include <array>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "app/w_window.h"
+#include "tax/decimal.h"
+#include "tax/tax_table.h"
+#include "windows/annual/annual_plan.h"
+
+namespace host {
+class Transaction;
+}
+class AnnualSummary;
+class BonusChart;
+class ExpressionField;
+class MonthTableModel;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QTableView;
+class WithholdingChart;
+class uo_button_xp;
+
+// The modal annual view "全年个税测算": a year of monthly pay withheld by
+// the cumulative method over the annual table (the monthly one times 12),
+// the annual bonus taxed on its own or merged, the year's totals, and two
+// charts. Every input takes an expression; a month may change any input
+// for itself in the table. Works on the rows it is given and reads nothing.
+class w_gz_annual : public w_window {
+    Q_OBJECT
+
+public:
+    // threshold: the monthly deduction (减除费用) to start from, as the
+    // calculator's threshold field shows it; income: the monthly income to
+    // start from, if any.
+    w_gz_annual(std::vector<tax::TaxTableRow> rows, const tax::Decimal& threshold,
+                const std::optional<tax::Decimal>& income, QWidget* parent = nullptr);
+    ~w_gz_annual() override;
+
+    // Reads the tax table once and shows the view until the user closes it.
+    static void open(host::Transaction& sqlca, const tax::Decimal& threshold,
+                     const std::optional<tax::Decimal>& income, QWidget* parent);
+
+    // The monthly table as text: the selected cells, or every cell with the
+    // headers; tab-separated, amounts as plain numerals.
+    [[nodiscard]] QString tableText(bool all) const;
+    // Writes the table with its headers as CSV; false after telling the
+    // user why not.
+    bool exportCsv(const QString& path);
+    // Where "导出为 CSV..." asks for a file name (tests answer it themselves);
+    // an empty answer exports nothing.
+    std::function<QString(QWidget*)> chooseCsvPath;
+
+    [[nodiscard]] const AnnualPlan& plan() const { return plan_; }
+    [[nodiscard]] MonthTableModel& model() const { return *model_; }
+    [[nodiscard]] QTableView& table() const { return *table_; }
+    [[nodiscard]] WithholdingChart& withholdingChart() const { return *withholdingChart_; }
+    [[nodiscard]] BonusChart& bonusChart() const { return *bonusChart_; }
+    [[nodiscard]] AnnualSummary& summary() const { return *summary_; }
+
+private:
+    void createControls(const tax::Decimal& threshold, const std::optional<tax::Decimal>& income);
+    QWidget* createInputs(const tax::Decimal& threshold, const std::optional<tax::Decimal>& income);
+    QWidget* createTable();
+    QWidget* createButtons();
+    // Works everything out again from the inputs and shows it.
+    void update();
+    void copySelection();
+    void copyAll();
+    void chooseAndExport();
+
+    AnnualPlan plan_;
+    std::array<ExpressionField*, kPayColumns> pay_{};
+    ExpressionField* bonus_ = nullptr;
+    QComboBox* bonusMonth_ = nullptr;
+    QCheckBox* bonusMerged_ = nullptr;
+    MonthTableModel* model_ = nullptr;
+    QTableView* table_ = nullptr;
+    QLabel* uncovered_ = nullptr;
+    AnnualSummary* summary_ = nullptr;
+    WithholdingChart* withholdingChart_ = nullptr;
+    BonusChart* bonusChart_ = nullptr;
+    uo_button_xp* cb_copy = nullptr;
+    uo_button_xp* cb_export = nullptr;
+    uo_button_xp* cb_close = nullptr;
+};

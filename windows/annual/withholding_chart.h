@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QChartView>
+#include <vector>
+
+#include "tax/tax_withholding.h"
+
+class QBarSet;
+class QLineSeries;
+class QValueAxis;
+
+// The twelve months as bars, the month's withholding beside what is left
+// of the pay, with the cumulative tax as a line over them; a month without
+// a figure shows none.
+class WithholdingChart : public QChartView {
+    Q_OBJECT
+
+public:
+    explicit WithholdingChart(QWidget* parent = nullptr);
+
+    void showMonths(const std::vector<tax::MonthWithholding>& months);
+
+    [[nodiscard]] const QBarSet& withholdingBars() const { return *withholding_; }
+    [[nodiscard]] const QBarSet& afterTaxBars() const { return *afterTax_; }
+    [[nodiscard]] const QLineSeries& cumulativeTaxLine() const { return *cumulativeTax_; }
+    [[nodiscard]] const QValueAxis& amountAxis() const { return *amounts_; }
+
+private:
+    QBarSet* withholding_;
+    QBarSet* afterTax_;
+    QLineSeries* cumulativeTax_;
+    QValueAxis* amounts_;
+};

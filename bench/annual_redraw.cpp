@@ -1,0 +1,127 @@
+// The annual view following an input: the year and the bonus worked out
+// again and both charts drawn, against the engine's work alone and a
+// redraw of the charts with nothing changed. The view must follow typing
+// within 50 ms.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QChartView>
+#include <QImage>
+#include <QTabWidget>
+
+#include "tax/tax_bonus.h"
+#include "tax/tax_bonus_curve.h"
+#include "tax/tax_withholding.h"
+#include "windows/annual/bonus_chart.h"
+#include "windows/annual/expression_field.h"
+#include "windows/annual/month_table_model.h"
+#include "windows/annual/w_gz_annual.h"
+#include "windows/annual/withholding_chart.h"
+
+namespace {
+
+// The shipped scale.
+std::vector<tax::TaxTableRow> shippedRows() {
+    const char* const rows[][4] = {{"0", "3000", "0.03", "0"},
+                                   {"3000", "12000", "0.1", "210"},
+                                   {"12000", "25000", "0.2", "1410"},
+                                   {"25000", "35000", "0.25", "2660"},
+                                   {"35000", "55000", "0.3", "4410"},
+                                   {"55000", "80000", "0.35", "7160"},
+                                   {"80000", "999999999", "0.45", "15160"}};
+    std::vector<tax::TaxTableRow> table;
+    for (const auto& row : rows) {
+        table.push_back(tax::readTaxTableRow({"5000", row[1], row[0], row[2], row[3]}));
+    }
+    return table;
+}
+
+// The view as a user has it: shown, on the charts page.
+struct ShownView {
+    ShownView() : view(shippedRows(), tax::Decimal(5000), tax::Decimal(20000)) {
+        view.findChild<ExpressionField*>(QStringLiteral("specialDeduction"))
+            ->setText(QStringLiteral("2200"));
+        view.findChild<ExpressionField*>(QStringLiteral("bonus"))->setText(QStringLiteral("36000"));
+        view.findChild<QTabWidget*>(QStringLiteral("pages"))->setCurrentIndex(1);
+        view.show();
+        QApplication::processEvents();
+    }
+
+    // Both charts drawn, as the next paint draws them, after the layout
+    // work the charts leave to the event loop.
+    void drawCharts() {
+        QApplication::processEvents();
+        for (QWidget* chart : {static_cast<QWidget*>(&view.withholdingChart()),
+                               static_cast<QWidget*>(&view.bonusChart().view())}) {
+            QImage image(chart->size(), QImage::Format_ARGB32_Premultiplied);
+            chart->render(&image);
+            benchmark::DoNotOptimize(image.constBits());
+        }
+    }
+
+    w_gz_annual view;
+};
+
+// Typing into a field: two texts in turn, each a change.
+void typeInTurn(benchmark::State& state, const char* name, const QString& one,
+                const QString& other) {
+    ShownView shown;
+    auto* field = shown.view.findChild<ExpressionField*>(QString::fromLatin1(name));
+    bool first = true;
+    for (auto _ : state) {
+        field->setText(first ? one : other);
+        first = !first;
+        shown.drawCharts();
+    }
+}
+
+void BM_AnnualFollowsTheBonus(benchmark::State& state) {
+    typeInTurn(state, "bonus", QStringLiteral("36000"), QStringLiteral("200000 + 500"));
+}
+BENCHMARK(BM_AnnualFollowsTheBonus)->Unit(benchmark::kMillisecond);
+
+void BM_AnnualFollowsTheIncome(benchmark::State& state) {
+    typeInTurn(state, "income", QStringLiteral("20000"), QStringLiteral("45000.5"));
+}
+BENCHMARK(BM_AnnualFollowsTheIncome)->Unit(benchmark::kMillisecond);
+
+void BM_AnnualFollowsACell(benchmark::State& state) {
+    ShownView shown;
+    MonthTableModel& model = shown.view.model();
+    const QModelIndex july = model.index(6, static_cast<int>(MonthColumn::Income));
+    bool first = true;
+    for (auto _ : state) {
+        model.setData(july, first ? QStringLiteral("40000") : QStringLiteral("0"), Qt::EditRole);
+        first = !first;
+        shown.drawCharts();
+    }
+}
+BENCHMARK(BM_AnnualFollowsACell)->Unit(benchmark::kMillisecond);
+
+// Beside them: the charts drawn with nothing changed ...
+void BM_AnnualChartsDrawnOnly(benchmark::State& state) {
+    ShownView shown;
+    for (auto _ : state) {
+        shown.drawCharts();
+    }
+}
+BENCHMARK(BM_AnnualChartsDrawnOnly)->Unit(benchmark::kMillisecond);
+
+// ... and the engine's part of a change: the year, both bonus ways, the curve.
+void BM_AnnualEngineOnly(benchmark::State& state) {
+    const std::vector<tax::TaxTableRow> rows = shippedRows();
+    const std::vector<tax::MonthPay> months(
+        12, tax::MonthPay{tax::Decimal(20000), tax::Decimal(5000), tax::Decimal(2200),
+                          tax::Decimal(), tax::Decimal()});
+    const tax::Decimal bonus(36000);
+    const std::vector<tax::BonusStretch> stretches = tax::bonusStretches(rows);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(tax::withholdingYear(tax::cumulativeWithholding(rows, months)));
+        benchmark::DoNotOptimize(tax::compareBonusWays(rows, months, bonus, 12));
+        const tax::BonusRange range = tax::bonusChartRange(stretches, bonus);
+        benchmark::DoNotOptimize(tax::bonusCurve(stretches, range.from, range.to));
+    }
+}
+BENCHMARK(BM_AnnualEngineOnly)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

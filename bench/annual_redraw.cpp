@@ -12,6 +12,7 @@
 #include "tax/tax_bonus.h"
 #include "tax/tax_bonus_curve.h"
 #include "tax/tax_withholding.h"
+#include "tests/tax/oracle_inputs.h"
 #include "windows/annual/bonus_chart.h"
 #include "windows/annual/expression_field.h"
 #include "windows/annual/month_table_model.h"
@@ -20,25 +21,11 @@
 
 namespace {
 
-// The shipped scale.
-std::vector<tax::TaxTableRow> shippedRows() {
-    const char* const rows[][4] = {{"0", "3000", "0.03", "0"},
-                                   {"3000", "12000", "0.1", "210"},
-                                   {"12000", "25000", "0.2", "1410"},
-                                   {"25000", "35000", "0.25", "2660"},
-                                   {"35000", "55000", "0.3", "4410"},
-                                   {"55000", "80000", "0.35", "7160"},
-                                   {"80000", "999999999", "0.45", "15160"}};
-    std::vector<tax::TaxTableRow> table;
-    for (const auto& row : rows) {
-        table.push_back(tax::readTaxTableRow({"5000", row[1], row[0], row[2], row[3]}));
-    }
-    return table;
-}
-
 // The view as a user has it: shown, on the charts page.
 struct ShownView {
-    ShownView() : view(shippedRows(), tax::Decimal(5000), tax::Decimal(20000)) {
+    ShownView()
+        : view(annual_oracle::engineRows(annual_oracle::shippedTable()), tax::Decimal(5000),
+               tax::Decimal(20000)) {
         view.findChild<ExpressionField*>(QStringLiteral("specialDeduction"))
             ->setText(QStringLiteral("2200"));
         view.findChild<ExpressionField*>(QStringLiteral("bonus"))->setText(QStringLiteral("36000"));
@@ -109,7 +96,8 @@ BENCHMARK(BM_AnnualChartsDrawnOnly)->Unit(benchmark::kMillisecond);
 
 // ... and the engine's part of a change: the year, both bonus ways, the curve.
 void BM_AnnualEngineOnly(benchmark::State& state) {
-    const std::vector<tax::TaxTableRow> rows = shippedRows();
+    const std::vector<tax::TaxTableRow> rows =
+        annual_oracle::engineRows(annual_oracle::shippedTable());
     const std::vector<tax::MonthPay> months(
         12, tax::MonthPay{tax::Decimal(20000), tax::Decimal(5000), tax::Decimal(2200),
                           tax::Decimal(), tax::Decimal()});

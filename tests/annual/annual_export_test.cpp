@@ -47,6 +47,20 @@ INSTANTIATE_TEST_SUITE_P(
                       LineCase{"SpacesKept", {QStringLiteral(" 3% ")}, QStringLiteral(" 3% ")}),
     [](const auto& info) { return std::string(info.param.name); });
 
+QString writtenFile(const QTemporaryDir& dir, const QByteArray& bytes) {
+    const QString path = dir.filePath(QStringLiteral("file"));
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    return path;
+}
+
+QByteArray contents(const QString& path) {
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    return file.readAll();
+}
+
 TEST(CsvFile, IsUtf8WithAByteOrderMarkAndCrlfLines) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("a.csv"));
@@ -55,42 +69,30 @@ TEST(CsvFile, IsUtf8WithAByteOrderMarkAndCrlfLines) {
     csv.addRow({QStringLiteral("月份")});
     csv.addRow({QStringLiteral("1月")});
     ASSERT_TRUE(csv.commit());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(),
+    EXPECT_EQ(contents(path),
               QByteArray("\xEF\xBB\xBF") + QStringLiteral("月份\r\n1月\r\n").toUtf8());
 }
 
 TEST(CsvFile, AFailedWriteSaysWhyAndLeavesTheOldFile) {
     QTemporaryDir dir;
-    const QString blocker = dir.filePath(QStringLiteral("file"));
-    QFile file(blocker);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("keep");
-    file.close();
+    const QString blocker = writtenFile(dir, "keep");
     // A folder that is a file: nothing can be written inside it.
     host::CsvFile inside(blocker + QStringLiteral("/out.csv"));
     EXPECT_FALSE(inside.open());
     EXPECT_FALSE(inside.errorString().isEmpty());
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), QByteArray("keep"));
+    EXPECT_EQ(contents(blocker), QByteArray("keep"));
 }
 
 // An export that is not committed leaves the file it would replace.
 TEST(CsvFile, AnExportNotCommittedLeavesTheOldFile) {
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("a.csv"));
-    QFile old(path);
-    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-    old.write("old");
-    old.close();
+    const QString path = writtenFile(dir, "old");
     {
         host::CsvFile csv(path);
         ASSERT_TRUE(csv.open());
         csv.addRow({QStringLiteral("new")});
     }
-    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
-    EXPECT_EQ(old.readAll(), QByteArray("old"));
+    EXPECT_EQ(contents(path), QByteArray("old"));
 }
 
 // The file as a spreadsheet sees it: Python's csv module on the decoded text.
@@ -150,8 +152,7 @@ TEST_F(AnnualExport, TheCsvHoldsTheTableAsPlainNumerals) {
 TEST_F(AnnualExport, AFileThatCannotBeWrittenIsReportedAndNothingElseChanges) {
     open("5000", "25000");
     QTemporaryDir dir;
-    const QString blocker = dir.filePath(QStringLiteral("file"));
-    QFile(blocker).open(QIODevice::WriteOnly);
+    const QString blocker = writtenFile(dir, "");
     window_->chooseCsvPath = [&](QWidget*) { return blocker + QStringLiteral("/x.csv"); };
     QAction* exportAction = table().actions().at(2);
     ASSERT_EQ(exportAction->text(), QStringLiteral("导出为 CSV..."));

@@ -7,35 +7,17 @@
 
 #include "tax/tax_bonus.h"
 #include "tax/tax_bonus_curve.h"
-#include "tests/tax/annual_oracle.h"
+#include "tests/tax/oracle_inputs.h"
 
 namespace {
 
 namespace oracle = annual_oracle;
+using oracle::engineMonths;
+using oracle::engineRows;
 using oracle::Pay;
 using oracle::Table;
 using tax::Decimal;
 using Pays = std::vector<Pay>;
-
-std::vector<tax::TaxTableRow> engineRows(const Table& table) {
-    std::vector<tax::TaxTableRow> rows;
-    for (const oracle::Row& row : table) {
-        rows.push_back(
-            tax::readTaxTableRow({"5000", row.upper, row.lower, row.rate, row.deduction}));
-    }
-    return rows;
-}
-
-std::vector<tax::MonthPay> engineMonths(const Pays& pays) {
-    std::vector<tax::MonthPay> months;
-    for (const Pay& pay : pays) {
-        months.push_back(tax::MonthPay{*tax::readAmount(pay.income), *tax::readAmount(pay.basic),
-                                       *tax::readAmount(pay.special),
-                                       *tax::readAmount(pay.additional),
-                                       *tax::readAmount(pay.other)});
-    }
-    return months;
-}
 
 Decimal dec(const std::string& text) { return *tax::readAmount(text); }
 

@@ -6,39 +6,18 @@
 #include <vector>
 
 #include "tax/tax_withholding.h"
-#include "tests/tax/annual_oracle.h"
+#include "tests/tax/oracle_inputs.h"
 
 namespace {
 
 namespace oracle = annual_oracle;
+using oracle::engineMonths;
+using oracle::engineRows;
 using oracle::Pay;
 using oracle::Table;
 using tax::Decimal;
 
 using Pays = std::vector<Pay>;
-
-std::vector<tax::TaxTableRow> engineRows(const Table& table) {
-    std::vector<tax::TaxTableRow> rows;
-    for (const oracle::Row& row : table) {
-        const auto text = [](const char* value) -> std::optional<std::string_view> {
-            return value != nullptr ? std::optional<std::string_view>(value) : std::nullopt;
-        };
-        rows.push_back(tax::readTaxTableRow(
-            {"5000", text(row.upper), text(row.lower), text(row.rate), text(row.deduction)}));
-    }
-    return rows;
-}
-
-std::vector<tax::MonthPay> engineMonths(const Pays& pays) {
-    std::vector<tax::MonthPay> months;
-    for (const Pay& pay : pays) {
-        months.push_back(tax::MonthPay{*tax::readAmount(pay.income), *tax::readAmount(pay.basic),
-                                       *tax::readAmount(pay.special),
-                                       *tax::readAmount(pay.additional),
-                                       *tax::readAmount(pay.other)});
-    }
-    return months;
-}
 
 std::optional<mpq_class> rational(const std::optional<Decimal>& value) {
     return value ? std::optional(value->rational()) : std::nullopt;

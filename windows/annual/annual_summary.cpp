@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
+#include <array>
 
 #include "windows/annual/amount_text.h"
 #include "windows/annual/annual_plan.h"
@@ -14,9 +15,10 @@ namespace texts = annual_texts;
 
 namespace {
 
-constexpr const char* kYearFigures[] = {"yearIncome",    "yearWithheld", "yearAfterTax",
-                                        "effectiveRate", "annualTax",    "settlement"};
-constexpr const char* kBonusFigures[] = {"bonusSeparate", "bonusMerged", "bonusDifference"};
+constexpr std::array<const char*, 6> kYearFigures{"yearIncome",    "yearWithheld", "yearAfterTax",
+                                                  "effectiveRate", "annualTax",    "settlement"};
+constexpr std::array<const char*, 3> kBonusFigures{"bonusSeparate", "bonusMerged",
+                                                   "bonusDifference"};
 
 QString amountOrNone(const std::optional<tax::Decimal>& amount) {
     return amount ? amount_text::shown(*amount) : QStringLiteral("—");
@@ -35,10 +37,10 @@ AnnualSummary::AnnualSummary(QWidget* parent) : QWidget(parent) {
     auto* year = new QGroupBox(texts::yearTotals(), this);
     year->setObjectName(QStringLiteral("yearTotals"));
     auto* yearForm = new QFormLayout(year);
-    const QString yearNames[] = {texts::yearIncome(),   texts::yearWithheld(),
-                                 texts::yearAfterTax(), texts::effectiveRate(),
-                                 texts::annualTax(),    texts::settlement()};
-    for (std::size_t i = 0; i < std::size(kYearFigures); ++i) {
+    const std::array<QString, kYearFigures.size()> yearNames{
+        texts::yearIncome(),    texts::yearWithheld(), texts::yearAfterTax(),
+        texts::effectiveRate(), texts::annualTax(),    texts::settlement()};
+    for (std::size_t i = 0; i < kYearFigures.size(); ++i) {
         QLabel* value = newFigure(year, kYearFigures[i]);
         value->setAccessibleName(yearNames[i]);
         value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

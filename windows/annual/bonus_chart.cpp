@@ -53,7 +53,8 @@ QString zoneText(const tax::BonusDeadZone& zone) {
 BonusChart::BonusChart(QWidget* parent)
     : QWidget(parent),
       view_(new QChartView(this)),
-      chart_(new QChart()),
+      // The view's own chart: one set in its place would leave this one behind.
+      chart_(view_->chart()),
       bonusAxis_(new QValueAxis()),
       afterTaxAxis_(new QValueAxis()),
       entered_(new QScatterSeries()),
@@ -74,7 +75,6 @@ BonusChart::BonusChart(QWidget* parent)
     entered_->setMarkerSize(9);
     entered_->setColor(annual_colours::withholding());
     attach(entered_);
-    view_->setChart(chart_);
 
     zonesLabel_->setObjectName(QStringLiteral("deadZones"));
     zonesLabel_->setWordWrap(true);
@@ -104,7 +104,10 @@ QLineSeries* BonusChart::line(std::size_t index) {
 
 QAreaSeries* BonusChart::area(std::size_t index) {
     if (index == areas_.size()) {
-        auto* created = new QAreaSeries(new QLineSeries(), new QLineSeries());
+        // The area does not own its edges: they go with it as its children.
+        auto* created = new QAreaSeries();
+        created->setUpperSeries(new QLineSeries(created));
+        created->setLowerSeries(new QLineSeries(created));
         created->setColor(annual_colours::deadZone());
         created->setBorderColor(annual_colours::deadZone());
         attach(created);

@@ -78,7 +78,9 @@ int MonthTableModel::columnCount(const QModelIndex& parent) const {
 
 bool MonthTableModel::uncovered(int row) const { return plan_.result().firstUncovered == row + 1; }
 
-MonthTableModel::Figure MonthTableModel::figure(int row, int column) const {
+MonthTableModel::Figure MonthTableModel::figure(const QModelIndex& index) const {
+    const int row = index.row();
+    const int column = index.column();
     if (column == static_cast<int>(MonthColumn::Month)) {
         return {std::nullopt, texts::monthName(row + 1)};
     }
@@ -134,7 +136,7 @@ QVariant MonthTableModel::data(const QModelIndex& index, int role) const {
     const bool input = isInput(column);
     switch (role) {
         case Qt::DisplayRole: {
-            const Figure shown = figure(row, column);
+            const Figure shown = figure(index);
             return shown.amount ? amount_text::shown(*shown.amount) : shown.text;
         }
         case Qt::EditRole:
@@ -214,7 +216,7 @@ void MonthTableModel::refresh() {
 }
 
 QString MonthTableModel::plainText(int row, int column) const {
-    const Figure shown = figure(row, column);
+    const Figure shown = figure(index(row, column));
     return shown.amount ? amount_text::plain(*shown.amount) : shown.text;
 }
 

@@ -69,7 +69,7 @@ private:
         std::optional<tax::Decimal> amount;
         QString text;
     };
-    [[nodiscard]] Figure figure(int row, int column) const;
+    [[nodiscard]] Figure figure(const QModelIndex& index) const;
     [[nodiscard]] bool uncovered(int row) const;
 
     AnnualPlan& plan_;

@@ -36,13 +36,13 @@ struct PayField {
     const char* name;
     QString (*caption)();
 };
-constexpr PayField kPayFields[kPayColumns] = {
+constexpr std::array<PayField, kPayColumns> kPayFields{{
     {"income", texts::income},
     {"basicDeduction", texts::basicDeduction},
     {"specialDeduction", texts::specialDeduction},
     {"additionalDeduction", texts::additionalDeduction},
     {"otherDeduction", texts::otherDeduction},
-};
+}};
 
 QLabel* labelFor(QWidget* field, const QString& caption, QWidget* parent) {
     auto* label = new QLabel(texts::label(caption), parent);
@@ -122,10 +122,11 @@ QWidget* w_gz_annual::createInputs(const tax::Decimal& threshold,
     const int fieldWidth = fontMetrics().horizontalAdvance(QStringLiteral("00000 + 000.00"));
     for (int i = 0; i < kPayColumns; ++i) {
         auto* field = new ExpressionField(group);
-        field->setObjectName(QString::fromLatin1(kPayFields[i].name));
+        const PayField& design = kPayFields[static_cast<std::size_t>(i)];
+        field->setObjectName(QString::fromLatin1(design.name));
         field->setMinimumWidth(fieldWidth);
         pay_[static_cast<std::size_t>(i)] = field;
-        grid->addWidget(labelFor(field, kPayFields[i].caption(), group), 0, 2 * i);
+        grid->addWidget(labelFor(field, design.caption(), group), 0, 2 * i);
         grid->addWidget(field, 0, 2 * i + 1);
     }
     pay_[static_cast<std::size_t>(PayColumn::Special)]->setToolTip(texts::specialDeductionHint());

@@ -23,7 +23,8 @@ WithholdingChart::WithholdingChart(QWidget* parent)
     setObjectName(QStringLiteral("withholdingChart"));
     setAccessibleName(texts::withholdingChart());
     setRenderHint(QPainter::Antialiasing);
-    auto* chart = new QChart();
+    // The view's own chart: one set in its place would leave this one behind.
+    QChart* chart = this->chart();
     chart_look::apply(*chart, font());
     chart->setTitle(texts::withholdingChart());
 
@@ -58,7 +59,6 @@ WithholdingChart::WithholdingChart(QWidget* parent)
         series->attachAxis(months);
         series->attachAxis(amounts_);
     }
-    setChart(chart);
 }
 
 void WithholdingChart::showMonths(const std::vector<tax::MonthWithholding>& months) {

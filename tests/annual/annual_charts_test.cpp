@@ -71,7 +71,7 @@ struct CurveCase {
 };
 void PrintTo(const CurveCase& c, std::ostream* os) { *os << c.name; }
 
-const CurveCase kCurves[] = {
+const std::vector<CurveCase> kCurves{
     {"AtTheFirstStart",
      "36000",
      "0",

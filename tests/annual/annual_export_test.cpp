@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 QString writtenFile(const QTemporaryDir& dir, const QByteArray& bytes) {
-    const QString path = dir.filePath(QStringLiteral("file"));
+    QString path = dir.filePath(QStringLiteral("file"));
     QFile file(path);
     EXPECT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(bytes);
@@ -120,7 +120,7 @@ TEST_F(AnnualExport, TheCsvHoldsTheTableAsPlainNumerals) {
     editCell(3, static_cast<int>(MonthColumn::Income), QStringLiteral("0"));
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("全年个税测算.csv"));
-    window_->chooseCsvPath = [&](QWidget*) { return path; };
+    window_->chooseCsvPath = [path](QWidget*) { return QString(path); };
     auto* button = window_->findChild<uo_button_xp*>(QStringLiteral("cb_export"));
     QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
     QCoreApplication::processEvents();

@@ -38,14 +38,15 @@ struct YearCase {
 };
 void PrintTo(const YearCase& c, std::ostream* os) { *os << c.name; }
 
-Pays withChange(Pays pays, std::size_t fromMonth, std::size_t toMonth, const oracle::Pay& pay) {
-    for (std::size_t m = fromMonth; m <= toMonth; ++m) {
+// The pay from a month to December.
+Pays fromMonthOn(Pays pays, std::size_t month, const oracle::Pay& pay) {
+    for (std::size_t m = month; m <= pays.size(); ++m) {
         pays[m - 1] = pay;
     }
     return pays;
 }
 
-const YearCase kYears[] = {
+const std::vector<YearCase> kYears{
     {"ConstantPayWithDeductions",
      {{"income", "20000"}, {"specialDeduction", "2200"}, {"additionalDeduction", "1000 + 2000"}},
      {},
@@ -62,8 +63,8 @@ const YearCase kYears[] = {
       {12, MonthColumn::Income, "40000"},
       {7, MonthColumn::Special, "3000"}},
      [] {
-         Pays pays = withChange(Pays(12, oracle::Pay{"15000", "5000", "1500"}), 7, 12,
-                                oracle::Pay{"40000", "5000", "1500"});
+         Pays pays = fromMonthOn(Pays(12, oracle::Pay{"15000", "5000", "1500"}), 7,
+                                 oracle::Pay{"40000", "5000", "1500"});
          pays[6].special = "3000";
          return pays;
      }},
@@ -239,14 +240,15 @@ TEST_F(AnnualView, AMonthNoBracketHoldsIsReportedInRedOnItsRow) {
 TEST_F(AnnualView, TheBonusIsShownBothWaysWithTheLowerMarked) {
     open("5000");
     type("specialDeduction", QStringLiteral("2200"));
-    const struct {
+    struct BonusCase {
         const char* income;
         const char* bonus;
         const char* december;  // the pay with the bonus merged
         bool separateLower;
-    } cases[] = {{"20000", "36000", "56000", true},
-                 {"6000", "36000.01", "42000.01", false},
-                 {"20000", "200000", "220000", true}};
+    };
+    const std::vector<BonusCase> cases{{"20000", "36000", "56000", true},
+                                       {"6000", "36000.01", "42000.01", false},
+                                       {"20000", "200000", "220000", true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.bonus);
         type("income", QString::fromLatin1(c.income));

@@ -2,6 +2,7 @@
 // leaves less, against the oracle's reckoning.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@ using oracle::Pay;
 using oracle::Table;
 using tax::Decimal;
 using Pays = std::vector<Pay>;
+using Pair = std::array<const char*, 2>;
 
 Decimal dec(const std::string& text) { return *tax::readAmount(text); }
 
@@ -141,10 +143,10 @@ INSTANTIATE_TEST_SUITE_P(Tables, DeadZones,
 TEST(DeadZones, OfTheShippedScale) {
     const std::vector<tax::BonusDeadZone> zones =
         tax::bonusDeadZones(tax::bonusStretches(engineRows(oracle::shippedTable())));
-    const char* const expected[][2] = {{"36000", "38566.67"},   {"144000", "160500"},
-                                       {"300000", "318333.34"}, {"420000", "447500"},
-                                       {"660000", "706538.47"}, {"960000", "1120000"}};
-    ASSERT_EQ(zones.size(), std::size(expected));
+    const std::vector<Pair> expected{{"36000", "38566.67"},   {"144000", "160500"},
+                                     {"300000", "318333.34"}, {"420000", "447500"},
+                                     {"660000", "706538.47"}, {"960000", "1120000"}};
+    ASSERT_EQ(zones.size(), expected.size());
     for (std::size_t i = 0; i < zones.size(); ++i) {
         EXPECT_EQ(zones[i].start.toString(), expected[i][0]);
         EXPECT_EQ(zones[i].firstAmountPast().toString(), expected[i][1]);
@@ -226,9 +228,9 @@ TEST(BonusCurve, DropsAtEachStartAndBreaksWhereNoRowHoldsTheAmount) {
     const std::vector<tax::BonusStretch> stretches = tax::bonusStretches(engineRows(table));
     const auto lines = tax::bonusCurve(stretches, dec("0"), dec("72000"));
     ASSERT_EQ(lines.size(), 1U);
-    const char* const expected[][2] = {
+    const std::vector<Pair> expected{
         {"0", "0"}, {"36000", "34920"}, {"36000", "32610"}, {"72000", "65010"}};
-    ASSERT_EQ(lines[0].size(), std::size(expected));
+    ASSERT_EQ(lines[0].size(), expected.size());
     for (std::size_t i = 0; i < lines[0].size(); ++i) {
         EXPECT_EQ(lines[0][i].bonus.toString(), expected[i][0]);
         EXPECT_EQ(lines[0][i].afterTax.toString(), expected[i][1]);
@@ -247,14 +249,15 @@ TEST(BonusCurve, DropsAtEachStartAndBreaksWhereNoRowHoldsTheAmount) {
 TEST(BonusCurve, RangeLiesAroundTheBonusAndShowsTheFirstZone) {
     const std::vector<tax::BonusStretch> stretches =
         tax::bonusStretches(engineRows(oracle::shippedTable()));
-    const struct {
+    struct RangeCase {
         const char* bonus;
         const char* from;
         const char* to;
-    } cases[] = {{"0", "0", "72000"},
-                 {"-5", "0", "72000"},
-                 {"36000", "0", "108000"},
-                 {"200000", "100000", "300000"}};
+    };
+    const std::vector<RangeCase> cases{{"0", "0", "72000"},
+                                       {"-5", "0", "72000"},
+                                       {"36000", "0", "108000"},
+                                       {"200000", "100000", "300000"}};
     for (const auto& c : cases) {
         const tax::BonusRange range = tax::bonusChartRange(stretches, dec(c.bonus));
         EXPECT_EQ(range.from.toString(), c.from) << c.bonus;

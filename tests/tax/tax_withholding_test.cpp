@@ -1,6 +1,7 @@
 // The cumulative withholding of a year against the oracle's reckoning.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -20,11 +21,17 @@ using tax::Decimal;
 using Pays = std::vector<Pay>;
 
 std::optional<mpq_class> rational(const std::optional<Decimal>& value) {
-    return value ? std::optional(value->rational()) : std::nullopt;
+    if (!value) {
+        return std::nullopt;
+    }
+    return value->rational();
 }
 
 // Twelve months of the same pay, then changed where a profile says so.
-Pays everyMonth(const Pay& pay) { return Pays(12, pay); }
+Pays everyMonth(const Pay& pay) {
+    Pays year(12, pay);
+    return year;
+}
 Pays changed(Pays pays, std::size_t fromMonth, const Pay& pay) {
     for (std::size_t m = fromMonth; m <= pays.size(); ++m) {
         pays[m - 1] = pay;
@@ -150,8 +157,8 @@ INSTANTIATE_TEST_SUITE_P(Profiles, Withholding, ::testing::ValuesIn(profiles()),
 TEST(Withholding, TwentyThousandAMonthOnThePayslip) {
     const std::vector<tax::MonthWithholding> months = tax::cumulativeWithholding(
         engineRows(oracle::shippedTable()), engineMonths(everyMonth(Pay{"20000"})));
-    const char* const withheld[] = {"450",  "450",  "1080", "1500", "1500", "1500",
-                                    "1500", "1500", "1500", "2100", "3000", "3000"};
+    const std::array<const char*, 12> withheld{"450",  "450",  "1080", "1500", "1500", "1500",
+                                               "1500", "1500", "1500", "2100", "3000", "3000"};
     for (std::size_t m = 0; m < 12; ++m) {
         EXPECT_EQ(months[m].withholding->toString(), withheld[m]) << "month " << m + 1;
     }

@@ -2,6 +2,7 @@
 // removing, clearing, the context menu, the annual view and the keyboard.
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
 #include <QLabel>
 #include <QListView>
 #include <QMenu>
@@ -22,6 +23,12 @@ namespace {
 using Income = std::optional<tax::Decimal>;
 
 QString q(const char* text) { return QString::fromUtf8(text); }
+
+// The annual view the calculator opens, closed as soon as it shows.
+void closeAnnualView(QDialog& view) {
+    EXPECT_EQ(view.objectName(), QStringLiteral("w_gz_annual"));
+    view.close();
+}
 
 const QString kEvaluation = QStringLiteral("1 + 2 * 3\n= 7.00");
 const QString kTax = QStringLiteral(
@@ -135,7 +142,10 @@ TEST_F(RecordInUse, TheContextMenuCopiesClearsAndOffersTheAnnualView) {
     EXPECT_EQ(QApplication::clipboard()->text(), kEvaluation + QStringLiteral("\n\n") + kTax);
 
     QSignalSpy annual(window_.get(), &w_gz_lumo::annualViewRequested);
-    whenMenuShows([](QMenu& menu) { choose(menu, q("全年个税测算...")); });
+    whenMenuShows([this](QMenu& menu) {
+        whenDialogShows(closeAnnualView);  // the view it opens waits for its user
+        choose(menu, q("全年个税测算..."));
+    });
     openMenuOn(1);
     ASSERT_EQ(annual.count(), 1);
     const auto income = annual.at(0).at(0).value<Income>();
@@ -158,6 +168,7 @@ TEST_F(RecordInUse, TheLinkOpensTheAnnualViewWithoutAnIncome) {
     LinkLabel* link = panel()->annualLink();
     ASSERT_TRUE(link->isVisible());
     // The link's text is laid out from the right edge.
+    whenDialogShows(closeAnnualView);
     QTest::mouseClick(
         link, Qt::LeftButton, Qt::NoModifier,
         QPoint(link->width() - link->fontMetrics().averageCharWidth() * 4, link->height() / 2));
@@ -165,6 +176,7 @@ TEST_F(RecordInUse, TheLinkOpensTheAnnualViewWithoutAnIncome) {
     EXPECT_FALSE(annual.at(0).at(0).value<Income>().has_value());
     // And from the keyboard, once the record has entries.
     link->setFocus(Qt::TabFocusReason);
+    whenDialogShows(closeAnnualView);
     QTest::keyClick(link, Qt::Key_Return);
     EXPECT_EQ(annual.count(), 2);
 }

@@ -19,6 +19,7 @@
 #include "tax/gf_js_bds.h"
 #include "tax/income_tax.h"
 #include "tax/stored_threshold.h"
+#include "windows/annual/w_gz_annual.h"
 #include "windows/calculator/calculation_record.h"
 #include "windows/calculator/credits_panel.h"
 #include "windows/calculator/expression_edit.h"
@@ -216,6 +217,7 @@ void w_gz_lumo::createControls() {
     record_ = &gb_1->record();
     connect(gb_1, &CreditsPanel::insertRequested, this, &w_gz_lumo::wf_insert_text);
     connect(gb_1, &CreditsPanel::annualViewRequested, this, &w_gz_lumo::annualViewRequested);
+    connect(this, &w_gz_lumo::annualViewRequested, this, &w_gz_lumo::wf_open_annual);
 }
 
 void w_gz_lumo::stackAndChainControls() {
@@ -327,4 +329,8 @@ void w_gz_lumo::cb_1_clicked() {
         maintenance.exec();
     }
     wf_set_js();
+}
+
+void w_gz_lumo::wf_open_annual(const std::optional<tax::Decimal>& monthlyIncome) {
+    w_gz_annual::open(sqlca_, amountOf(em_1->text()), monthlyIncome, this);
 }

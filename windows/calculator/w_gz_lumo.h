@@ -37,6 +37,11 @@ public:
     void wf_insert_text(const QString& ls_text);
     // Loads the stored threshold into em_1.
     void wf_set_js();
+    // Opens the annual view (全年个税测算) over the stored table with the
+    // threshold as em_1 holds it, from a monthly income when one is given,
+    // and waits until it is closed. The panel's link and a tax entry of the
+    // record ask for it through annualViewRequested.
+    void wf_open_annual(const std::optional<tax::Decimal>& monthlyIncome);
 
 Q_SIGNALS:
     // The user asked for the annual view from the right-hand panel, with a

@@ -1,5 +1,7 @@
 #include "windows/annual/annual_texts.h"
 
+#include "host/core/export_texts.h"
+#include "tax/income_tax_texts.h"
 #include "windows/maintenance/maintenance_texts.h"
 
 namespace annual_texts {
@@ -26,7 +28,7 @@ QString monthName(int month) { return QStringLiteral("%1月").arg(month); }
 QString month() { return QStringLiteral("月份"); }
 QString cumulativeTaxable() { return QStringLiteral("累计应纳税所得额"); }
 QString withholdingRate() { return QStringLiteral("预扣率"); }
-QString quickDeduction() { return QStringLiteral("速算扣除数"); }
+QString quickDeduction() { return income_tax_texts::quickDeduction(); }
 QString cumulativeTax() { return QStringLiteral("累计应纳税额"); }
 QString withheldBefore() { return QStringLiteral("累计已预扣"); }
 QString withholding() { return QStringLiteral("本月预扣"); }
@@ -36,7 +38,7 @@ QString yearTotals() { return QStringLiteral("全年合计"); }
 QString yearIncome() { return QStringLiteral("全年收入"); }
 QString yearWithheld() { return QStringLiteral("预扣合计"); }
 QString yearAfterTax() { return QStringLiteral("税后合计"); }
-QString effectiveRate() { return QStringLiteral("实际税负"); }
+QString effectiveRate() { return income_tax_texts::effectiveRate(); }
 QString annualTax() { return QStringLiteral("全年应纳税额"); }
 QString settlement() { return QStringLiteral("汇算应补（负数为应退）"); }
 
@@ -67,10 +69,10 @@ QString deadZoneEndless(const QString& from) {
 }
 QString noDeadZone() { return QStringLiteral("图中范围内没有多发少得的区间"); }
 
-QString copy() { return QStringLiteral("复制"); }
+QString copy() { return export_texts::copy(); }
 QString copyAll() { return QStringLiteral("复制全表"); }
-QString exportCsv() { return QStringLiteral("导出为 CSV..."); }
-QString csvFilter() { return QStringLiteral("CSV 文件 (*.csv)"); }
+QString exportCsv() { return export_texts::exportCsv(); }
+QString csvFilter() { return export_texts::csvFilter(); }
 QString exportFailed(const QString& reason) {
     return QStringLiteral("文件没有写成：%1").arg(reason);
 }

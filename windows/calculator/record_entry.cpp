@@ -1,5 +1,6 @@
 #include "windows/calculator/record_entry.h"
 
+#include "tax/income_tax_texts.h"
 #include "tax/tax_bracket.h"
 #include "windows/calculator/record_texts.h"
 
@@ -44,13 +45,13 @@ QString figureLabel(TaxFigure figure) {
         case TaxFigure::Rate:
             return QStringLiteral("税率");
         case TaxFigure::Deduction:
-            return QStringLiteral("速算扣除数");
+            return income_tax_texts::quickDeduction();
         case TaxFigure::Tax:
             return QStringLiteral("应纳税额");
         case TaxFigure::AfterTax:
             return QStringLiteral("税后");
         case TaxFigure::Burden:
-            return QStringLiteral("实际税负");
+            return income_tax_texts::effectiveRate();
     }
     return {};
 }

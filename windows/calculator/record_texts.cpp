@@ -1,17 +1,20 @@
 #include "windows/calculator/record_texts.h"
 
+#include "host/core/export_texts.h"
+#include "windows/annual/annual_texts.h"
+
 namespace record_texts {
 
 QString title() { return QStringLiteral("计算记录"); }
 QString notMaintained() { return QStringLiteral("未维护"); }
 QString noFigure() { return QStringLiteral("—"); }
-QString copy() { return QStringLiteral("复制"); }
+QString copy() { return export_texts::copy(); }
 QString copyAll() { return QStringLiteral("复制全部"); }
 QString clear() { return QStringLiteral("清空记录"); }
-QString exportCsv() { return QStringLiteral("导出为 CSV..."); }
-QString annualView() { return QStringLiteral("全年个税测算..."); }
+QString exportCsv() { return export_texts::exportCsv(); }
+QString annualView() { return annual_texts::title() + QStringLiteral("..."); }
 QString expressionHead() { return QStringLiteral("表达式"); }
-QString csvFilter() { return QStringLiteral("CSV 文件 (*.csv)"); }
+QString csvFilter() { return export_texts::csvFilter(); }
 
 QString exportFailed(const QString& path, const QString& reason) {
     return QStringLiteral("无法写入文件“%1”，计算记录未导出。\n%2").arg(path, reason);

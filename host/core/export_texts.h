@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+// What every list and table of the program that copies and exports says:
+// the calculation record and the annual view offer the same.
+namespace export_texts {
+
+inline QString copy() { return QStringLiteral("复制"); }
+inline QString exportCsv() { return QStringLiteral("导出为 CSV..."); }  // with its ellipsis
+inline QString csvFilter() { return QStringLiteral("CSV 文件 (*.csv)"); }
+
+}  // namespace export_texts

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+// The names of a tax computation's figures wherever the program shows them
+// (the record's breakdown, the annual view).
+namespace income_tax_texts {
+
+inline QString quickDeduction() { return QStringLiteral("速算扣除数"); }
+inline QString effectiveRate() { return QStringLiteral("实际税负"); }
+
+}  // namespace income_tax_texts

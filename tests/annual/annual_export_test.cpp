@@ -1,51 +1,19 @@
 // Copying the monthly table and writing it as CSV, read back by Python's
-// csv module.
+// csv module (the writer's own rules are tested with the writer).
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QProcess>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "controls/uo_button_xp.h"
-#include "host/core/csv_file.h"
 #include "tests/annual/annual_fixture.h"
+#include "tests/support/core/python_csv.h"
 #include "windows/annual/month_table_model.h"
 
 namespace {
-
-struct LineCase {
-    const char* name;
-    QStringList fields;
-    QString line;
-};
-void PrintTo(const LineCase& c, std::ostream* os) { *os << c.name; }
-
-class CsvLine : public ::testing::TestWithParam<LineCase> {};
-
-TEST_P(CsvLine, QuotesOnlyWhatRfc4180Asks) {
-    EXPECT_EQ(host::CsvFile::rowBytes(GetParam().fields),
-              (GetParam().line + QStringLiteral("\r\n")).toUtf8());
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Fields, CsvLine,
-    ::testing::Values(LineCase{"Plain",
-                               {QStringLiteral("1月"), QStringLiteral("20000.00")},
-                               QStringLiteral("1月,20000.00")},
-                      LineCase{
-                          "Comma", {QStringLiteral("20,000.00")}, QStringLiteral("\"20,000.00\"")},
-                      LineCase{"Quote", {QStringLiteral("a\"b")}, QStringLiteral("\"a\"\"b\"")},
-                      LineCase{"LineBreaks",
-                               {QStringLiteral("a\nb"), QStringLiteral("c\rd")},
-                               QStringLiteral("\"a\nb\",\"c\rd\"")},
-                      LineCase{"EmptyFields", {QString(), QString()}, QStringLiteral(",")},
-                      LineCase{"SpacesKept", {QStringLiteral(" 3% ")}, QStringLiteral(" 3% ")}),
-    [](const auto& info) { return std::string(info.param.name); });
 
 QString writtenFile(const QTemporaryDir& dir, const QByteArray& bytes) {
     QString path = dir.filePath(QStringLiteral("file"));
@@ -53,63 +21,6 @@ QString writtenFile(const QTemporaryDir& dir, const QByteArray& bytes) {
     EXPECT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(bytes);
     return path;
-}
-
-QByteArray contents(const QString& path) {
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-    return file.readAll();
-}
-
-TEST(CsvFile, IsUtf8WithAByteOrderMarkAndCrlfLines) {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("a.csv"));
-    host::CsvFile csv(path);
-    ASSERT_TRUE(csv.open());
-    csv.addRow({QStringLiteral("月份")});
-    csv.addRow({QStringLiteral("1月")});
-    ASSERT_TRUE(csv.commit());
-    EXPECT_EQ(contents(path),
-              QByteArray("\xEF\xBB\xBF") + QStringLiteral("月份\r\n1月\r\n").toUtf8());
-}
-
-TEST(CsvFile, AFailedWriteSaysWhyAndLeavesTheOldFile) {
-    QTemporaryDir dir;
-    const QString blocker = writtenFile(dir, "keep");
-    // A folder that is a file: nothing can be written inside it.
-    host::CsvFile inside(blocker + QStringLiteral("/out.csv"));
-    EXPECT_FALSE(inside.open());
-    EXPECT_FALSE(inside.errorString().isEmpty());
-    EXPECT_EQ(contents(blocker), QByteArray("keep"));
-}
-
-// An export that is not committed leaves the file it would replace.
-TEST(CsvFile, AnExportNotCommittedLeavesTheOldFile) {
-    QTemporaryDir dir;
-    const QString path = writtenFile(dir, "old");
-    {
-        host::CsvFile csv(path);
-        ASSERT_TRUE(csv.open());
-        csv.addRow({QStringLiteral("new")});
-    }
-    EXPECT_EQ(contents(path), QByteArray("old"));
-}
-
-// The file as a spreadsheet sees it: Python's csv module on the decoded text.
-QJsonArray readBack(const QString& path) {
-    QProcess python;
-    python.start(QStringLiteral(LUMO_PYTHON),
-                 {QStringLiteral("-c"),
-                  QStringLiteral("import csv, json, sys\n"
-                                 "raw = open(sys.argv[1], 'rb').read()\n"
-                                 "assert raw.startswith(b'\\xef\\xbb\\xbf'), 'no byte-order mark'\n"
-                                 "rows = list(csv.reader(open(sys.argv[1], encoding='utf-8-sig',"
-                                 " newline='')))\n"
-                                 "print(json.dumps(rows))\n"),
-                  path});
-    EXPECT_TRUE(python.waitForFinished(30000));
-    EXPECT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
-    return QJsonDocument::fromJson(python.readAllStandardOutput()).array();
 }
 
 using AnnualExport = AnnualView;
@@ -125,27 +36,24 @@ TEST_F(AnnualExport, TheCsvHoldsTheTableAsPlainNumerals) {
     QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
     QCoreApplication::processEvents();
 
-    const QJsonArray rows = readBack(path);
-    ASSERT_EQ(rows.size(), 13);
+    const std::optional<lumo_test::CsvContent> read = lumo_test::readCsvWithPython(path);
+    ASSERT_TRUE(read);
+    EXPECT_TRUE(read->byteOrderMark);
+    const std::vector<QStringList>& rows = read->rows;
+    ASSERT_EQ(rows.size(), 13U);
     const MonthTableModel& model = window_->model();
-    const QStringList headers = model.headers();
-    ASSERT_EQ(rows[0].toArray().size(), headers.size());
-    for (int c = 0; c < headers.size(); ++c) {
-        EXPECT_EQ(rows[0].toArray()[c].toString(), headers[c]);
-    }
+    EXPECT_EQ(rows[0], model.headers());
     for (int r = 0; r < 12; ++r) {
-        const QJsonArray row = rows[r + 1].toArray();
+        const QStringList& row = rows[static_cast<std::size_t>(r) + 1];
         ASSERT_EQ(row.size(), kMonthColumns);
         for (int c = 0; c < kMonthColumns; ++c) {
-            EXPECT_EQ(row[c].toString(), model.plainText(r, c)) << r << "," << c;
+            EXPECT_EQ(row[c], model.plainText(r, c)) << r << "," << c;
         }
     }
-    const QJsonArray march = rows[3].toArray();
-    EXPECT_EQ(march[static_cast<int>(MonthColumn::Income)].toString(), QStringLiteral("0.00"));
-    EXPECT_EQ(rows[12].toArray()[static_cast<int>(MonthColumn::CumulativeIncome)].toString(),
+    EXPECT_EQ(rows[3][static_cast<int>(MonthColumn::Income)], QStringLiteral("0.00"));
+    EXPECT_EQ(rows[12][static_cast<int>(MonthColumn::CumulativeIncome)],
               QStringLiteral("275000.00"));
-    EXPECT_EQ(rows[1].toArray()[static_cast<int>(MonthColumn::Rate)].toString(),
-              QStringLiteral("3%"));
+    EXPECT_EQ(rows[1][static_cast<int>(MonthColumn::Rate)], QStringLiteral("3%"));
     EXPECT_EQ(boxes_->count(), 0U);
 }
 

@@ -1,10 +1,11 @@
-// Every text of the view fits where it is drawn. Run as it is, and again at
-// 200 % (Qt's scale factor, and fonts at twice the dots per inch) by the
-// tests registered beside this one.
+// Every text of the view fits where it is drawn: as it is, again at twice
+// the density (a test below runs it so), and with fonts at twice the dots
+// per inch (registered beside these in CMake).
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QTabBar>
@@ -13,6 +14,7 @@
 
 #include "controls/uo_button_xp.h"
 #include "tests/annual/annual_fixture.h"
+#include "tests/support/gui/double_density.h"
 #include "windows/annual/expression_field.h"
 #include "windows/annual/month_table_model.h"
 
@@ -20,11 +22,16 @@ namespace {
 
 using AnnualFit = AnnualView;
 
+constexpr const char* kDoubleDensity = "LUMO_TEST_ANNUAL_AT_200";
+
 int advance(const QWidget* widget, const QString& text) {
     return QFontMetrics(widget->font()).horizontalAdvance(text);
 }
 
 TEST_F(AnnualFit, EveryTextFitsItsControl) {
+    if (qEnvironmentVariableIsSet(kDoubleDensity)) {
+        ASSERT_EQ(qGuiApp->devicePixelRatio(), 2.0);
+    }
     open("5000", "123456.78");
     type("additionalDeduction", QStringLiteral("1000 + 2000 + 500"));
     type("bonus", QStringLiteral("1234567.89"));
@@ -79,6 +86,18 @@ TEST_F(AnnualFit, EveryTextFitsItsControl) {
         }
         EXPECT_LE(QFontMetrics(view.font()).height(), view.rowHeight(c % 12));
     }
+}
+
+TEST_F(AnnualFit, TheSameAtTwiceTheDensity) {
+    if (qEnvironmentVariableIsSet(kDoubleDensity)) {
+        GTEST_SKIP() << "this is the run at twice the density";
+    }
+    const lumo_test::DoubleDensityRun child = lumo_test::runAtDoubleDensity(
+        QStringLiteral("AnnualFit.EveryTextFitsItsControl"), kDoubleDensity);
+    ASSERT_TRUE(child.finished);
+    EXPECT_EQ(child.exitCode, 0) << child.output.toStdString();
+    EXPECT_TRUE(child.output.contains(QStringLiteral("[  PASSED  ] 1 test")))
+        << child.output.toStdString();
 }
 
 }  // namespace

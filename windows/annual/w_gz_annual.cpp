@@ -66,13 +66,13 @@ w_gz_annual::w_gz_annual(std::vector<tax::TaxTableRow> rows, const tax::Decimal&
     // Every input change works the year out again, once the fields hold
     // what the view starts from.
     for (ExpressionField* field : pay_) {
-        connect(field, &ExpressionField::valueChanged, this, &w_gz_annual::update);
+        connect(field, &ExpressionField::valueChanged, this, &w_gz_annual::recalculate);
     }
-    connect(bonus_, &ExpressionField::valueChanged, this, &w_gz_annual::update);
-    connect(bonusMonth_, &QComboBox::currentIndexChanged, this, &w_gz_annual::update);
-    connect(bonusMerged_, &QCheckBox::toggled, this, &w_gz_annual::update);
-    connect(model_, &MonthTableModel::edited, this, &w_gz_annual::update);
-    update();
+    connect(bonus_, &ExpressionField::valueChanged, this, &w_gz_annual::recalculate);
+    connect(bonusMonth_, &QComboBox::currentIndexChanged, this, &w_gz_annual::recalculate);
+    connect(bonusMerged_, &QCheckBox::toggled, this, &w_gz_annual::recalculate);
+    connect(model_, &MonthTableModel::edited, this, &w_gz_annual::recalculate);
+    recalculate();
 }
 
 w_gz_annual::~w_gz_annual() {

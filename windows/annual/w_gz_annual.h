@@ -68,7 +68,7 @@ private:
     QWidget* createTable();
     QWidget* createButtons();
     // Works everything out again from the inputs and shows it.
-    void update();
+    void recalculate();
     void copySelection();
     void copyAll();
     void chooseAndExport();

@@ -22,7 +22,7 @@
 
 namespace texts = annual_texts;
 
-void w_gz_annual::update() {
+void w_gz_annual::recalculate() {
     for (int i = 0; i < kPayColumns; ++i) {
         plan_.setDefault(static_cast<PayColumn>(i), pay_[static_cast<std::size_t>(i)]->value());
     }

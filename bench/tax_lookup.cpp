@@ -86,7 +86,7 @@ QString lookUpDirectly(sqlite3* db) {
         const std::optional<Decimal> deduction = columnDecimal(statement, 4);
         const Decimal taxable = kAmount - kThreshold;
         if (upper && lower && deduction && taxable > *lower && taxable <= *upper) {
-            const float rate = static_cast<float>(sqlite3_column_double(statement, 3));
+            const auto rate = static_cast<float>(sqlite3_column_double(statement, 3));
             char digits[32];
             const auto end =
                 std::to_chars(digits, digits + sizeof digits, rate, std::chars_format::fixed).ptr;

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QValidator>
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -11,9 +12,8 @@ namespace {
 // the text passes here, whether typed, pasted, dropped or committed.
 class TypingValidator final : public QValidator {
 public:
-    TypingValidator(const NumericMask& mask, int integerLimit, NumericMask::Sign sign,
-                    QObject* parent)
-        : QValidator(parent), mask_(mask), integerLimit_(integerLimit), sign_(sign) {}
+    TypingValidator(NumericMask mask, int integerLimit, NumericMask::Sign sign, QObject* parent)
+        : QValidator(parent), mask_(std::move(mask)), integerLimit_(integerLimit), sign_(sign) {}
 
     State validate(QString& input, int&) const override {
         return mask_.acceptsWhileTyping(input, integerLimit_, sign_) ? Acceptable : Invalid;
@@ -69,7 +69,7 @@ void MaskedEdit::setNegativeAllowed(bool allowed) {
 }
 
 void MaskedEdit::updateValidator() {
-    QValidator* old = const_cast<QValidator*>(validator());
+    auto* old = const_cast<QValidator*>(validator());
     setValidator(mask_ ? new TypingValidator(*mask_, integerLimit_, sign_, this) : nullptr);
     delete old;
 }

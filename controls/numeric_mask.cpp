@@ -75,8 +75,7 @@ std::optional<NumericMask> NumericMask::parse(const QString& mask) {
     const QString fractionPart = point >= 0 ? mask.mid(point + 1) : QString();
 
     int firstZeroFromRight = -1;  // integer positions from the first '0' to the point
-    for (qsizetype i = 0; i < integerPart.size(); ++i) {
-        const QChar c = integerPart[i];
+    for (const QChar c : integerPart) {
         if (c == u'#' || c == u'0') {
             ++m.integerPositions_;
             if (c == u'0' && firstZeroFromRight < 0) {
@@ -166,12 +165,11 @@ bool NumericMask::acceptsWhileTyping(const QString& text, int integerLimit, Sign
         const QChar c = text[i];
         if (c.isDigit() && c.unicode() < 128) {
             ++(afterPoint ? fractionDigits : integerDigits);
-        } else if (c == kMinus && i == 0 && sign == Sign::Any) {
+        } else if ((c == kMinus && i == 0 && sign == Sign::Any) ||
+                   (c == kSeparator && !afterPoint && groupsThousands_)) {
             continue;
         } else if (c == kPoint && !afterPoint && fractionPositions_ > 0) {
             afterPoint = true;
-        } else if (c == kSeparator && !afterPoint && groupsThousands_) {
-            continue;
         } else {
             return false;
         }

@@ -29,7 +29,7 @@ QImage picture(QRgb fill) {
 struct PictureFiles {
     PictureFiles() { EXPECT_TRUE(dir.isValid()); }
     QString write(const QString& name, const char* format, QRgb fill = kBlue) {
-        const QString path = dir.filePath(name);
+        QString path = dir.filePath(name);
         QImageWriter writer(path, format);
         EXPECT_TRUE(writer.write(picture(fill))) << writer.errorString().toStdString();
         return path;

@@ -186,6 +186,7 @@ namespace {
 TEST(CrossCheck, LongChainsAgreeWithAnIndependentEvaluation) {
     ChainTexts generator(20240518);
     std::vector<std::string> texts;
+    texts.reserve(300);
     for (int i = 0; i < 300; ++i) {
         texts.push_back(generator.chain());
     }

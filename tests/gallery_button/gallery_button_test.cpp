@@ -70,7 +70,7 @@ QImage render(uo_button_xp* b, qreal scale) {
 }
 
 QString galleryDir() {
-    const QString dir = QStringLiteral(LUMO_BINARY_DIR "/gallery");
+    QString dir = QStringLiteral(LUMO_BINARY_DIR "/gallery");
     EXPECT_TRUE(QDir().mkpath(dir));
     return dir;
 }

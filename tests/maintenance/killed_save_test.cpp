@@ -20,7 +20,7 @@ QString integrityCheck(lumo_test::OdbcSandbox& sandbox) {
     if (!query.exec(QStringLiteral("PRAGMA integrity_check")) || !query.next()) {
         return QStringLiteral("cannot check");
     }
-    const QString result = query.value(0).toString();
+    QString result = query.value(0).toString();
     query.finish();
     check.rollback();
     return result;

@@ -64,7 +64,7 @@ TEST_F(WindowTest, TabGoesFromTheBaseToTheGridAndOnToTheButtons) {
     openOn(lumo_test::edgeCaseTable());
     const char* order[] = {"sle_1", "dw_1", "cb_1", "cb_2", "cb_3", "cb_4"};
     for (std::size_t i = 1; i < std::size(order); ++i) {
-        QWidget* from = window->findChild<QWidget*>(QString::fromLatin1(order[i - 1]));
+        auto* from = window->findChild<QWidget*>(QString::fromLatin1(order[i - 1]));
         QWidget* next = from->nextInFocusChain();
         while (next->focusPolicy() == Qt::NoFocus || !next->isVisible() ||
                from->isAncestorOf(next)) {

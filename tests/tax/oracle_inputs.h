@@ -27,6 +27,7 @@ inline std::vector<tax::TaxTableRow> engineRows(const Table& table) {
 
 inline std::vector<tax::MonthPay> engineMonths(const std::vector<Pay>& pays) {
     std::vector<tax::MonthPay> months;
+    months.reserve(pays.size());
     for (const Pay& pay : pays) {
         months.push_back(tax::MonthPay{*tax::readAmount(pay.income), *tax::readAmount(pay.basic),
                                        *tax::readAmount(pay.special),

@@ -24,8 +24,9 @@ public:
     ~w_gz_wh_slb() override;
 
     // Retrieves the table and shows the base; runs when the window first
-    // shows, and may be called before that.
-    void open();
+    // shows, and may be called before that. It stands in for the dialog's
+    // own open(): the window is shown by exec().
+    void open() override;
     // Appends an empty row with the cursor in its first cell.
     void ue_add();
     // Asks, deletes the current row and saves at once.

@@ -1,10 +1,11 @@
-// Start-up: from process start to the calculator window shown with its
-// threshold loaded, and the peak memory by then. Each run starts this
-// program again as a child that runs the program's own start (runProgram:
-// look, icon, settings, data source, connection, window) on a copy of the
-// shipped database and reports the moment the window is up. Compared with
-// a child that only shows an empty dialog, and with building and showing
-// the window inside a running process.
+// Start-up: from process start to the calculator window painted for the
+// first time with its threshold loaded, and the peak memory by then. Each
+// run starts this program again as a child that runs the program's own
+// start (runProgram: look, icon, settings, data source, connection,
+// window) on a copy of the shipped database and reports the moment the
+// window's first paint is done. Compared, in turn within the same run, with
+// a child that only paints an empty dialog; and apart from that, building
+// and showing the window inside a running process.
 //
 //   bench_startup --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
@@ -17,12 +18,16 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QProcess>
+#include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <optional>
+#include <utility>
 
 #include "app/database_settings.h"
 #include "app/f_regodbc.h"
@@ -30,7 +35,6 @@
 #include "app/startup/program.h"
 #include "bench/support/run_benchmarks.h"
 #include "host/core/transaction.h"
-#include "host/gui/xp_look.h"
 #include "windows/calculator/w_gz_lumo.h"
 
 namespace {
@@ -50,42 +54,44 @@ long peakRssKb() {
     return usage.ru_maxrss;
 }
 
-// Prints "<monotonic ns> <peak kB>" once the window is shown (and, for the
-// calculator, its threshold field filled), then closes it.
-void reportWhenShown(QDialog& window, QLineEdit* mustBeFilled) {
-    auto* poll = new QTimer(&window);
-    QObject::connect(poll, &QTimer::timeout, &window, [&window, mustBeFilled, poll] {
-        if (window.isVisible() && (mustBeFilled == nullptr || !mustBeFilled->text().isEmpty())) {
-            poll->stop();
+// Prints "<monotonic ns> <peak kB>" once the watched window has been
+// painted for the first time (the calculator's with its threshold field
+// filled), then closes it. A window's children are painted in the same pass
+// as the window itself, so the report waits for that pass to end.
+class FirstPaintWatch : public QObject {
+public:
+    explicit FirstPaintWatch(QString windowName) : windowName_(std::move(windowName)) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (reported_ || event->type() != QEvent::Paint || watched->objectName() != windowName_) {
+            return false;
+        }
+        auto* window = qobject_cast<QDialog*>(watched);
+        if (window == nullptr) {
+            return false;
+        }
+        const auto* threshold =
+            window->findChild<QLineEdit*>(QStringLiteral("em_1"), Qt::FindDirectChildrenOnly);
+        if (threshold != nullptr && threshold->text().isEmpty()) {
+            return false;  // painted before its threshold: not up yet
+        }
+        reported_ = true;
+        QTimer::singleShot(0, window, [window] {
             std::printf("%lld %ld\n", static_cast<long long>(monotonicNs()), peakRssKb());
             std::fflush(stdout);
-            window.close();
-        }
-    });
-    poll->start(0);
-}
-
-// Watches the application for the calculator window's first show and
-// reports once it is up with its threshold.
-class CalculatorWatch : public QObject {
-public:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Show && watched->objectName() == u"w_gz_lumo") {
-            auto* window = qobject_cast<QDialog*>(watched);
-            if (window != nullptr && !watching_) {
-                watching_ = true;
-                reportWhenShown(*window, window->findChild<QLineEdit*>(QStringLiteral("em_1"),
-                                                                       Qt::FindDirectChildrenOnly));
-            }
-        }
+            window->close();
+        });
         return false;
     }
 
 private:
-    bool watching_ = false;
+    QString windowName_;
+    bool reported_ = false;
 };
 
-void watchForCalculator() { qApp->installEventFilter(new CalculatorWatch); }
+void watchForCalculator() {
+    qApp->installEventFilter(new FirstPaintWatch(QStringLiteral("w_gz_lumo")));
+}
 
 int runCalculatorChild(int argc, char** argv) {
     // Installed as the program's toolkit starts, before anything else runs.
@@ -96,9 +102,12 @@ int runCalculatorChild(int argc, char** argv) {
 int runEmptyChild(char** argv) {
     int toolkitArgc = 1;
     QApplication app(toolkitArgc, argv);
-    host::applyXpLook(app);
+    app.installEventFilter(new FirstPaintWatch(QStringLiteral("empty")));
+    // The style the program's windows have, and nothing of the program's
+    // own: finding its fonts is part of what the calculator is timed for.
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QDialog empty;
-    reportWhenShown(empty, nullptr);
+    empty.setObjectName(QStringLiteral("empty"));
     empty.exec();
     return 0;
 }
@@ -117,38 +126,72 @@ struct Workplace {
     QTemporaryDir dir;
 };
 
-void childStartup(benchmark::State& state, const char* mode) {
-    Workplace workplace;
-    long peak = 0;
-    for (auto _ : state) {
-        QProcess child;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        child.setProcessEnvironment(env);
-        const std::int64_t started = monotonicNs();
-        child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(mode)});
-        child.waitForFinished(-1);
-        long long shownNs = 0;
-        long rss = 0;
-        if (child.exitCode() != 0 || std::sscanf(child.readAllStandardOutput().constData(),
-                                                 "%lld %ld", &shownNs, &rss) != 2) {
-            state.SkipWithError("the child did not show its window");
-            return;
-        }
-        state.SetIterationTime(static_cast<double>(shownNs - started) / 1e9);
-        peak = std::max(peak, rss);
+struct ChildStart {
+    double seconds = 0;
+    long peakRssKb = 0;
+};
+
+// Starts this program as a child in the given mode and waits for its
+// report: the time from the start to the window's first paint and the
+// child's peak memory by then. Nothing when the child did not show it.
+std::optional<ChildStart> startChild(const char* mode) {
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    child.setProcessEnvironment(env);
+    const std::int64_t started = monotonicNs();
+    child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(mode)});
+    child.waitForFinished(-1);
+    long long shownNs = 0;
+    long rss = 0;
+    if (child.exitCode() != 0 ||
+        std::sscanf(child.readAllStandardOutput().constData(), "%lld %ld", &shownNs, &rss) != 2) {
+        return std::nullopt;
     }
-    state.counters["peak_rss_kB"] = static_cast<double>(peak);
+    return ChildStart{static_cast<double>(shownNs - started) / 1e9, rss};
 }
 
-void BM_StartupToCalculatorShown(benchmark::State& state) { childStartup(state, kChildCalculator); }
-BENCHMARK(BM_StartupToCalculatorShown)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(20);
-
-void BM_StartupToEmptyDialogShown(benchmark::State& state) { childStartup(state, kChildEmpty); }
-BENCHMARK(BM_StartupToEmptyDialogShown)
+// The calculator's start timed beside an empty dialog's, the two started
+// in turn (which goes first alternates), so that both see the same load on
+// the machine. The time is the calculator's; the counters give the empty
+// dialog's time and peak memory and the calculator's as multiples of them.
+void BM_StartupCalculatorBesideEmptyDialog(benchmark::State& state) {
+    Workplace workplace;
+    double calculatorSeconds = 0;
+    double emptySeconds = 0;
+    long calculatorPeak = 0;
+    long emptyPeak = 0;
+    bool calculatorFirst = false;
+    for (auto _ : state) {
+        calculatorFirst = !calculatorFirst;
+        std::optional<ChildStart> calculator;
+        std::optional<ChildStart> empty;
+        if (calculatorFirst) {
+            calculator = startChild(kChildCalculator);
+            empty = startChild(kChildEmpty);
+        } else {
+            empty = startChild(kChildEmpty);
+            calculator = startChild(kChildCalculator);
+        }
+        if (!calculator || !empty) {
+            state.SkipWithError("a child did not show its window");
+            return;
+        }
+        state.SetIterationTime(calculator->seconds);
+        calculatorSeconds += calculator->seconds;
+        emptySeconds += empty->seconds;
+        calculatorPeak = std::max(calculatorPeak, calculator->peakRssKb);
+        emptyPeak = std::max(emptyPeak, empty->peakRssKb);
+    }
+    const auto iterations = static_cast<double>(state.iterations());
+    state.counters["empty_ms"] = emptySeconds / iterations * 1e3;
+    state.counters["time_ratio"] = calculatorSeconds / emptySeconds;
+    state.counters["peak_rss_kB"] = static_cast<double>(calculatorPeak);
+    state.counters["empty_peak_rss_kB"] = static_cast<double>(emptyPeak);
+    state.counters["rss_ratio"] =
+        static_cast<double>(calculatorPeak) / static_cast<double>(emptyPeak);
+}
+BENCHMARK(BM_StartupCalculatorBesideEmptyDialog)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(20);

@@ -17,4 +17,11 @@ inline QString arial() { return QStringLiteral("Arial"); }
 // set and weight. "宋体" falls back to the installed CJK serif faces.
 QFont hostFont(int points, const QString& face, int charset = kCharsetGb2312, int weight = 400);
 
+// A font as hostFont gives it, for a text that is Chinese throughout, such
+// as a label "个税起征点：" set in "Arial". Windows draws such a text
+// wholly in SimSun, which it links to its Latin faces for the glyphs they
+// lack: so the face stands for SimSun's stand-ins alone, drawn as SimSun is,
+// and no Latin face is loaded for a text that has no Latin letter.
+QFont chineseTextFont(int points, const QString& face, int charset = kCharsetAnsi);
+
 }  // namespace host

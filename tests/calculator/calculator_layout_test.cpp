@@ -1,6 +1,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QDir>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -249,6 +250,17 @@ TEST_F(CalculatorLayout, FieldsAndLabelsHaveTheirFontsColoursAndAlignment) {
             EXPECT_EQ(edit->alignment() & Qt::AlignHorizontal_Mask, c.horizontal) << c.name;
         }
     }
+}
+
+// "个税起征点：" is set in 8-point "Arial" but is Chinese throughout: it is
+// drawn as Windows draws it, wholly in SimSun (here its stand-in, the face
+// of the other labels) and as crisply, without smoothing at a pixel ratio
+// of 1.
+TEST_F(CalculatorLayout, TheThresholdLabelIsDrawnInSimSunsStandIn) {
+    const QFont threshold = control("st_2")->font();
+    EXPECT_EQ(QFontInfo(threshold).family(), QFontInfo(control("st_1")->font()).family());
+    EXPECT_EQ(threshold.styleStrategy() & QFont::NoAntialias,
+              control("st_1")->font().styleStrategy() & QFont::NoAntialias);
 }
 
 // Every caption and label fits its control in the font it is drawn in: a

@@ -42,11 +42,14 @@ TEST(FontSmoothing, TheSongFaceIsCrispAtRatioOneOnlyAndSmoothedAbove) {
     if (qEnvironmentVariableIsSet(kChild)) {
         ASSERT_EQ(qGuiApp->devicePixelRatio(), 2.0);
         EXPECT_GT(smoothedPixels(songTi9()), 0);
+        EXPECT_GT(smoothedPixels(host::chineseTextFont(9, QStringLiteral("Arial"))), 0);
         return;
     }
     ASSERT_EQ(qGuiApp->devicePixelRatio(), 1.0);
     EXPECT_EQ(smoothedPixels(songTi9()), 0);
     EXPECT_GT(smoothedPixels(host::hostFont(9, QStringLiteral("Arial"), host::kCharsetAnsi)), 0);
+    // A Chinese text in "Arial" is SimSun's, and drawn as SimSun is.
+    EXPECT_EQ(smoothedPixels(host::chineseTextFont(9, QStringLiteral("Arial"))), 0);
 
     // At twice the density, in a run of this test that starts so.
     const lumo_test::DoubleDensityRun child = lumo_test::runAtDoubleDensity(

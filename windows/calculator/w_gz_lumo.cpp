@@ -205,7 +205,7 @@ void w_gz_lumo::createControls() {
             [this] { em_1->setFocus(Qt::MouseFocusReason); });
 
     st_2 = makeLabel(this, QStringLiteral("st_2"), layout::thresholdLabel(), layout::st_2,
-                     host::hostFont(8, host::arial(), host::kCharsetAnsi), kCaptionText,
+                     host::chineseTextFont(8, host::arial(), host::kCharsetAnsi), kCaptionText,
                      layout::kWindowBackground, Qt::AlignHCenter);
     st_1 = makeLabel(this, QStringLiteral("st_1"), layout::expressionLabel(), layout::st_1, song9,
                      kCaptionText, layout::kWindowBackground, Qt::AlignHCenter);

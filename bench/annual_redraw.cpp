@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 lumo maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The annual view following an input: the year and the bonus worked out
 // again and both charts drawn, against the engine's work alone and a
 // redraw of the charts with nothing changed. The view must follow typing

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 lumo maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One full paint of a calculator key (142 x 108 layout units), against
 // Qt's own push button of the same size and a plain fill of that area.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 lumo maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The calculation record at 100,000 entries: appending one entry and
 // repainting what the view shows, against the same at 100 entries and
 // against Qt's own list view over a string list of 100,000 lines; scrolling

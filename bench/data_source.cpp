@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 lumo maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Registering the data source at start-up: f_regodbc on a data-source
 // file that already holds the right section (the usual start, nothing to
 // write) and on one whose section points elsewhere (a write is needed).

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 lumo maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Finding the SQLite ODBC driver the way the driver manager does, for each
 // form of its odbcinst.ini entry: a file with its folder, a bare name in
 // the architecture's driver folder, a bare name the dynamic loader has to

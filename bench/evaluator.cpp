@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 lumo maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The evaluator side by side with muparser on the tax formula, a keypad sum
 // of a month's pay items, and a pasted sum of about 1 MB, whose peak heap is
 // measured against the size of the text.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 lumo maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Pasted texts of about 1 MB in the shapes that cost an exact evaluator
 // the most: long exact quotients, sums beside long fractions, values far
 // from one, products of long fractions, functions on huge values, deep

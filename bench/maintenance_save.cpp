@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 lumo maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The tax-rate grid on the shipped table through unixODBC and the SQLite
 // ODBC driver: retrieving it, and the save the maintenance window makes
 // (the base written into every row, every row updated), against the same

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 lumo maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One tax lookup (f_get_sds_parm on the shipped scale) through psqlODBC on
 // a shared table in a PostgreSQL server, against the same lookup through
 // the SQLite ODBC driver on the embedded database, in the same run and the

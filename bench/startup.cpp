@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 lumo maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Start-up: from process start to the calculator window painted for the
 // first time with its threshold loaded, and the peak memory by then. Each
 // run starts this program again as a child that runs the program's own

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 lumo maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One tax lookup on the shipped table: f_get_sds_parm through unixODBC and
 // the SQLite ODBC driver, against the same lookup read straight from the
 // same file with libsqlite3, to show what the ODBC road costs; and the

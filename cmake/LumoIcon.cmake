@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 lumo maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # lumo_draw_icon(SIZE OUTPUT): OUTPUT is the program's icon, packaging/lumo.svg,
 # drawn as a SIZE x SIZE PNG at build time. The desktop's icon sizes and the
 # window icon are drawn from the one picture.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 lumo maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Common compile settings for every target of the project.
 function(lumo_target_defaults target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)

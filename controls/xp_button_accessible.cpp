@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 lumo maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "controls/xp_button_accessible.h"
 
 #include "controls/uo_button_xp.h"

@@ -1,3 +1,5 @@
+-- SPDX-FileCopyrightText: 2026 lumo maintainers
+-- SPDX-License-Identifier: GPL-3.0-or-later
 -- The shipped database: the monthly income-tax scale in force, threshold
 -- 5000 on every row. Rates are fractions (0.03 is 3 %).
 -- Amounts are NUMERIC(18,4): the SQLite ODBC driver hands them over as

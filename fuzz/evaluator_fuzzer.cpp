@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 lumo maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Any text either fails with a position inside it or gives a plain numeral
 // within the digit limit that evaluates to itself again.
 #include <cstddef>

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 lumo maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when a signal is connected without a context object: a connect()
 # with three arguments (sender, signal, functor) keeps calling its functor
 # after whatever the functor uses is gone. Qt refuses such connects itself

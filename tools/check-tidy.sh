@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 lumo maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs clang-tidy (the checks in .clang-tidy) over the project's own
 # sources, as compiled in the given build folder; fails on any finding.
 #   tools/check-tidy.sh [build-folder]    default: build-tests

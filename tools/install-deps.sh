@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 lumo maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages the build needs that are missing.
 #   tools/install-deps.sh run     what building and running the program needs
 #   tools/install-deps.sh test    also the test and benchmark libraries

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 lumo maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds a release with Debian's hardening flags and makes the Debian
 # package from it: build-package/packages/lumo_<version>_<architecture>.deb.
 set -euo pipefail

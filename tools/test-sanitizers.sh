@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 lumo maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the test suite with AddressSanitizer and UndefinedBehaviorSanitizer
 # (the asan-ubsan preset, in build-asan-ubsan/) and runs all of it under
 # them, on the offscreen platform, with leak detection on. Leaks that are

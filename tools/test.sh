@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 lumo maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds everything and runs the whole test suite.
 #   LUMO_JOBS=8 tools/test.sh    builds and tests with 8 jobs (default: every core)
 set -euo pipefail

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 lumo maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Copying the monthly table and writing it as CSV, read back by Python's
 // csv module (the writer's own rules are tested with the writer).
 #include <QAction>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 lumo maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every text of the view fits where it is drawn: as it is, again at twice
 // the density (a test below runs it so), and with fonts at twice the dots
 // per inch (registered beside these in CMake).

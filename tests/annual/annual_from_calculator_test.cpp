@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 lumo maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The calculator's roads into the annual view.
 #include <QApplication>
 #include <QLineEdit>

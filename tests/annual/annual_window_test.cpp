@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 lumo maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The annual view with real typing, clicks and cell edits, against the
 // oracle's reckoning of the same year.
 #include <QApplication>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 lumo maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The whole tax table read once through the real driver, as the annual
 // view takes it.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 lumo maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Text that reaches the calculator's fields other than key by key: pasted,
 // dropped, or committed by an input method, as a Chinese desktop does.
 #include <QApplication>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 lumo maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the calculation record holds after "=" and the tax key, pressed in
 // the real window, and that a tax entry's figures are the shown tax's.
 #include <QLabel>

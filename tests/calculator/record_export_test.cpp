@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 lumo maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // 导出为 CSV...: the file dialog, the file as a spreadsheet reads it, and a
 // write that fails.
 #include <QDir>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 lumo maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The record's texts fit the space the delegate gives them, at 100 % and,
 // in a run of its own, at 200 %; and the picture of the panel for the README.
 #include <QGuiApplication>

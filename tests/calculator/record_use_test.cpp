@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 lumo maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Working with the record: inserting an entry's value at the caret, copying,
 // removing, clearing, the context menu, the annual view and the keyboard.
 #include <QApplication>

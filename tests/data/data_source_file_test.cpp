@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 lumo maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The user's data-source file as the program leaves it: only the lumodata
 // section and its line in the list change, whatever else the file holds,
 // however many starts run at once and however full the disk is.

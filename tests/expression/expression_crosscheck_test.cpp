@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 lumo maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Random keypad-built texts against an independent exact evaluation in
 // Python (fractions and decimal), which knows nothing of our parser.
 #include <gtest/gtest.h>

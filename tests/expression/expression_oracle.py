@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 lumo maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Evaluates keypad-style expressions independently of the program.
 
 One expression per input line; one answer per output line: the plain

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 lumo maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes pictures of the XP button in each of its states, at 100 % and
 // 200 %, into <build>/gallery/ for people to look at.
 #include <gtest/gtest.h>

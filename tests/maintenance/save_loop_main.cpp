@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 lumo maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Saves the tax-rate table through the grid's row buffer in an endless
 // loop, switching it between two contents, so that a test can kill it in
 // the middle of a save. Runs in the test's sandbox (inherited environment

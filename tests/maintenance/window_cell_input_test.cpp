@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 lumo maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How typing reaches a grid cell: where the mouse puts the caret, and which
 // texts a cell takes.
 #include <QClipboard>

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 lumo maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A PostgreSQL server of the tests' own, in a temporary folder, reached only
 # through a Unix socket in that folder (no TCP port is opened).
 #

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 lumo maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The annual bonus, taxed on its own and merged, and where a larger bonus
 // leaves less, against the oracle's reckoning.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 lumo maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "windows/annual/amount_text.h"
 
 #include "controls/numeric_mask.h"

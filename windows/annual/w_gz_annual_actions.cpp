@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 lumo maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the annual view does when its inputs change, and its copy and export.
 #include <QApplication>
 #include <QCheckBox>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 lumo maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "tests/support/core/odbc_sandbox.h"
 
 #include <gtest/gtest.h>

@@ -116,15 +116,17 @@ std::optional<std::map<long, StoredProfile>> profilesInForce(host::Transaction& 
     return read ? std::optional(std::move(profiles)) : std::nullopt;
 }
 
-// The first month with pay in the year of each employee without a hire date.
+// The first month with pay in the year of each employee; only those
+// without a hire date count from it. One table and one pass over the
+// year's records: an employee filter here lets a server without fresh
+// statistics walk the year's records once per employee.
 std::optional<std::map<long, int>> firstPaidMonths(host::Transaction& sqlca,
                                                    const PayMonth& month) {
     std::map<long, int> first;
     const bool read = rows::eachRow(
         sqlca,
         QStringLiteral("select employee_id, min(month) from lumo_pay_record where month >= ? and "
-                       "month <= ? and employee_id in (select id from lumo_employee where hired "
-                       "is null) group by employee_id"),
+                       "month <= ? group by employee_id"),
         {rows::text(month.january().toString()), rows::text(month.toString())},
         [&first](const rows::Row& row) {
             const std::optional<PayMonth> paid = PayMonth::parse(rows::textOf(row[1]).trimmed());

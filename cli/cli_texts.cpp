@@ -104,6 +104,9 @@ QString malformedDate(const QString& where, const QString& text) {
 QString malformedYearMonth(const QString& where, const QString& text) {
     return QStringLiteral("%1：月份应写作 YYYY-MM：%2").arg(where, text);
 }
+QString negativeAmount(const QString& where, const QString& text) {
+    return QStringLiteral("%1：金额不能为负数：%2").arg(where, text);
+}
 
 QString connectionFailed(const QString& dataSource) {
     return QStringLiteral("数据库连接失败：连不上数据源“%1”。请检查数据库文件和数据源的设置。")

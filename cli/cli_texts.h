@@ -49,6 +49,7 @@ QString wholeNumberOutOfRange(const QString& where, const QString& text, int hig
 QString malformedYear(const QString& where, const QString& text);
 QString malformedDate(const QString& where, const QString& text);
 QString malformedYearMonth(const QString& where, const QString& text);
+QString negativeAmount(const QString& where, const QString& text);
 
 // The database.
 QString connectionFailed(const QString& dataSource);

@@ -89,8 +89,13 @@ QString lowerWay();                      // 较低的计税方式
 QString waysDiffer();                    // 两种方式相差
 
 // lumo bonus
+QString bonusOperands();  // EXPR|--net EXPR
 QString bonusSummary();
 QString bonusDetails();
+QString bonusNetHelp();
+QString bonusAndNet();
+QString bonusNorNet();
+QString wantedBonusNet();  // 目标税后奖金
 QString zoneStart();
 QString zoneEnd();
 QString zoneEndless();

@@ -13,6 +13,10 @@ QString sheetFault(payroll::SheetFault fault) {
             return QStringLiteral("工作簿中没有工作表");
         case payroll::SheetFault::Encoding:
             return QStringLiteral("文件的编码无法识别（请存为 UTF-8 或 GB18030 的 CSV）");
+        case payroll::SheetFault::NoReader:
+            return QStringLiteral(
+                       "xlsx 读取组件 %1 未能载入，无法读取 xlsx 文件；CSV 文件照常可读。")
+                .arg(payroll::xlsxReaderFile());
         case payroll::SheetFault::Unreadable:
             break;
     }

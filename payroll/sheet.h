@@ -33,8 +33,9 @@ struct Sheet {
     bool dates1904 = false;
 };
 
-// Why a file could not be read as a sheet.
-enum class SheetFault { Unreadable, NotXlsx, NoSheet, Encoding };
+// Why a file could not be read as a sheet. NoReader: the xlsx reader's
+// library (xlsxReaderFile()) could not be loaded.
+enum class SheetFault { Unreadable, NotXlsx, NoSheet, Encoding, NoReader };
 
 struct SheetRead {
     std::optional<Sheet> sheet;
@@ -48,8 +49,12 @@ struct SheetRead {
 SheetRead csvSheet(const QByteArray& bytes);
 
 // The first worksheet of an xlsx workbook: shared and inline strings,
-// numbers as stored, formulas by their cached value.
+// numbers as stored, formulas by their cached value. Read by a library of
+// its own (payroll/xlsx/), loaded on the first call.
 SheetRead xlsxSheet(const QString& path);
+
+// The xlsx reader library's file name.
+QString xlsxReaderFile();
 
 // A file by its content: a zip archive read as xlsx, anything else as
 // CSV; a file named .xlsx that is no zip archive is refused as not xlsx.

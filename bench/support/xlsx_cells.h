@@ -33,8 +33,8 @@ using Workbook = std::vector<Sheet>;
 Workbook cellsByPython(const QString& path, const QString& json);
 
 // libxlsxwriter in this process, opened from its file with its own
-// minizip bound first: QuaZip (linked through the payroll's reader)
-// exports the same zip* names, and the first loaded would win for both.
+// minizip bound first: QuaZip (which the payroll's xlsx reader brings into
+// the process) exports the same zip* names.
 // The calls are looked up once.
 class Xlsxwriter {
 public:

@@ -33,11 +33,16 @@ QProcessEnvironment withoutAnyDisplay() {
 
 CommandRun runProgram(const QStringList& arguments, const QString& folder,
                       const QProcessEnvironment& environment) {
+    return runProgramFile(QStringLiteral(LUMO_PROGRAM), arguments, folder, environment);
+}
+
+CommandRun runProgramFile(const QString& file, const QStringList& arguments, const QString& folder,
+                          const QProcessEnvironment& environment) {
     CommandRun run;
     QProcess program;
     program.setProcessEnvironment(environment);
     program.setWorkingDirectory(folder);
-    program.start(QStringLiteral(LUMO_PROGRAM), arguments);
+    program.start(file, arguments);
     run.finished =
         program.waitForFinished(kGuardMs) && program.exitStatus() == QProcess::NormalExit;
     run.status = program.exitCode();

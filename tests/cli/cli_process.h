@@ -29,6 +29,10 @@ QProcessEnvironment withoutAnyDisplay();
 // folder, on no display.
 CommandRun runProgram(const QStringList& arguments, const QString& folder,
                       const QProcessEnvironment& environment = withoutAnyDisplay());
+// The same with another file of the program (a copy of the build's).
+CommandRun runProgramFile(const QString& program, const QStringList& arguments,
+                          const QString& folder,
+                          const QProcessEnvironment& environment = withoutAnyDisplay());
 
 // A CSV text as Python's csv module reads it; fails the test when it cannot.
 std::vector<QStringList> csvRows(const QString& text);

@@ -5,8 +5,12 @@
 // openpyxl and csv: import (asking for --replace before a month is
 // replaced, every fault on standard error), run, show as CSV read back by
 // Python's csv (the identity number masked), close and reopen (--yes),
-// and the exit codes of refusals.
+// and the exit codes of refusals; a copy of the program without its xlsx
+// reader.
 #include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
 
 #include "tests/cli/cli_process.h"
 #include "tests/payroll/payroll_fixture.h"
@@ -77,6 +81,27 @@ TEST_F(PayrollCommand, RefusalsSayWhyWithTheirExitCodes) {
     EXPECT_EQ(unmaintained.status, 2);
     EXPECT_TRUE(unmaintained.err.contains(QStringLiteral("尚未维护")))
         << unmaintained.err.toStdString();
+}
+
+// A copy of the program without the xlsx reader's library beside it (an
+// install that lost it) refuses a workbook, naming the library, and saves
+// nothing of it: the CSV of the same month then imports without --replace.
+TEST_F(PayrollCommand, WithoutItsXlsxReaderAWorkbookIsRefusedAndNothingSaved) {
+    const QTemporaryDir bare;
+    const QString program = bare.filePath(QStringLiteral("lumo"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(LUMO_PROGRAM), program));
+    const QString folder = sandbox_.sandbox().appPath();
+    const QString payroll = QStringLiteral("payroll");
+    const CommandRun refused = lumo_test::runProgramFile(
+        program, {payroll, QStringLiteral("import"), file("good.xlsx")}, folder);
+    EXPECT_TRUE(refused.finished);
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_TRUE(refused.err.contains(QStringLiteral("liblumo_xlsx_sheet.so 未能载入")))
+        << refused.err.toStdString();
+    const CommandRun csv = lumo_test::runProgramFile(
+        program, {payroll, QStringLiteral("import"), file("utf8.csv")}, folder);
+    EXPECT_EQ(csv.status, 0) << csv.err.toStdString();
+    EXPECT_TRUE(csv.out.contains(QStringLiteral("已导入 2 条"))) << csv.out.toStdString();
 }
 
 }  // namespace

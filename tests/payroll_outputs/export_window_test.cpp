@@ -3,7 +3,8 @@
 
 // The export window on real widgets, reached from the payroll window's
 // key: each file chosen by clicks, named in Qt's file dialog, and read
-// back by Python's csv and openpyxl or through pdftotext.
+// back by Python's csv and openpyxl or through pdftotext; the slips in Qt's
+// print preview from the printing library, and without it.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -11,6 +12,8 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTest>
@@ -18,6 +21,8 @@
 #include <functional>
 
 #include "controls/uo_button_xp.h"
+#include "host/gui/fonts.h"
+#include "payroll_outputs/pages/slip_export.h"
 #include "payroll_outputs/withholding_columns.h"
 #include "tests/payroll_outputs/outputs_fixture.h"
 #include "tests/support/core/python_csv.h"
@@ -25,6 +30,7 @@
 #include "tests/support/core/scripted_message_boxes.h"
 #include "tests/support/gui/when_modal.h"
 #include "windows/payroll/w_gz_payroll.h"
+#include "windows/payroll_export/slip_printing.h"
 #include "windows/payroll_export/w_gz_payroll_export.h"
 
 namespace {
@@ -163,6 +169,71 @@ TEST_F(ExportWindow, ReachedFromThePayrollWindowItWritesWhatIsChosenWhereTheDial
         EXPECT_TRUE(text.contains(outputs_test::grouped(values.at("withholding"))))
             << file.toStdString();
     }
+}
+
+// 打印预览 shows the slips in Qt's preview, from the printing library
+// beside the program: as many pages as the slips' PDF has.
+TEST_F(ExportWindow, ThePreviewShowsAsManyPagesAsTheSlipsPdf) {
+    const QString pdf = out(QStringLiteral("slips.pdf"));
+    ASSERT_EQ(payroll_outputs::exportSlipsPdf(sandbox_.sqlca(), payroll::PayMonth{2026, 2}, pdf,
+                                              host::pageFont())
+                  .kind,
+              payroll::Outcome::Kind::Done);
+    const auto pdfPages = outputs_test::pdfText(pdf).count(u'\f');  // one after each page
+    ASSERT_GT(pdfPages, 0);
+
+    lumo_test::ScriptedMessageBoxes boxes;
+    w_gz_payroll_export window(sandbox_.sqlca(), payroll::PayMonth{2026, 2});
+    window.show();
+    qsizetype previewPages = -1;
+    QTimer user;
+    lumo_test::whenModal<QPrintPreviewDialog>(user, [&](QPrintPreviewDialog* preview) {
+        EXPECT_EQ(preview->objectName(), QStringLiteral("dlg_preview"));
+        EXPECT_EQ(preview->windowTitle(), QStringLiteral("工资条"));
+        const auto* pages = preview->findChild<QPrintPreviewWidget*>();
+        previewPages = pages != nullptr ? pages->pageCount() : -1;
+        preview->reject();
+    });
+    click(child<uo_button_xp>(&window, "cb_preview"));
+    EXPECT_EQ(boxes.count(), 0U);
+    EXPECT_EQ(previewPages, pdfPages);
+}
+
+int printingAsked = 0;
+const SlipPrintLibrary* noPrinting() {
+    ++printingAsked;
+    return nullptr;
+}
+
+// Without the printing library (an install that lost it) 打印预览 and 打印
+// each say which library is missing and open nothing; the window asks for
+// the library only when a key is pressed.
+TEST_F(ExportWindow, WithoutThePrintingLibraryPreviewAndPrintNameWhatIsMissing) {
+    lumo_test::ScriptedMessageBoxes boxes;
+    printingAsked = 0;
+    w_gz_payroll_export window(sandbox_.sqlca(), payroll::PayMonth{2026, 2}, nullptr, noPrinting);
+    window.show();
+    EXPECT_EQ(printingAsked, 0);
+    bool opened = false;
+    QTimer guard;  // a dialog opened over the window by mistake is closed, not waited on
+    QObject::connect(&guard, &QTimer::timeout, &guard, [&opened, &window] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (dialog != nullptr && dialog != &window) {
+            opened = true;
+            dialog->reject();
+        }
+    });
+    guard.start(10);
+    for (const char* key : {"cb_preview", "cb_print"}) {
+        boxes.clear();
+        click(child<uo_button_xp>(&window, key));
+        ASSERT_EQ(boxes.count(), 1U) << key;
+        EXPECT_EQ(boxes.shown()[0].icon, host::MessageIcon::Exclamation) << key;
+        EXPECT_TRUE(boxes.shown()[0].text.contains(slip_printing::fileName()))
+            << boxes.shown()[0].text.toStdString();
+    }
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(printingAsked, 2);
 }
 
 }  // namespace

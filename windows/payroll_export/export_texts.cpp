@@ -34,6 +34,10 @@ QString columnHeads() { return QStringLiteral("列名|核对|依据"); }
 QString exportKey() { return QStringLiteral("导出..."); }
 QString previewKey() { return QStringLiteral("打印预览..."); }
 QString printKey() { return QStringLiteral("打印..."); }
+QString printingMissing(const QString& library) {
+    return QStringLiteral("打印组件 %1 未能载入，无法预览或打印工资条；导出 PDF 照常。")
+        .arg(library);
+}
 QString closeKey() { return QStringLiteral("关闭"); }
 QString templateDialogTitle() { return QStringLiteral("选择扣缴客户端的导入模板"); }
 QString templateFilter() { return QStringLiteral("导入模板 (*.xlsx *.csv);;所有文件 (*)"); }

@@ -22,6 +22,8 @@ QString columnHeads();  // 列名|核对|依据
 QString exportKey();
 QString previewKey();
 QString printKey();
+// The slips' printing library (its file name) could not be loaded.
+QString printingMissing(const QString& library);
 QString closeKey();
 QString templateDialogTitle();
 QString templateFilter();

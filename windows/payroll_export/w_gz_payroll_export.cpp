@@ -17,8 +17,8 @@
 #include "host/gui/fonts.h"
 #include "payroll_outputs/output_texts.h"
 #include "payroll_outputs/pages/slip_export.h"
+#include "payroll_outputs/pages/slip_pages.h"
 #include "windows/payroll_export/export_texts.h"
-#include "windows/payroll_export/slip_print.h"
 
 namespace {
 
@@ -54,8 +54,8 @@ QString filterOf(OutputFormat format) {
 }  // namespace
 
 w_gz_payroll_export::w_gz_payroll_export(host::Transaction& sqlca, const payroll::PayMonth& month,
-                                         QWidget* parent)
-    : w_window(parent), sqlca_(sqlca), month_(month) {
+                                         QWidget* parent, PrintingLoader printing)
+    : w_window(parent), sqlca_(sqlca), month_(month), printing_(printing) {
     setObjectName(QStringLiteral("w_gz_payroll_export"));
     setWindowTitle(payroll_export_texts::windowTitle(month.toString()));
     setAccessibleName(windowTitle());
@@ -194,22 +194,29 @@ void w_gz_payroll_export::chooseTemplate() {
     }
 }
 
-void w_gz_payroll_export::previewSlips() {
-    auto slips = payroll_outputs::readSlips(sqlca_, month_);
-    if (const auto* refused = std::get_if<payroll::Outcome>(&slips)) {
-        tell(*refused);
-        return;
-    }
-    payroll_export::previewSlips(this, std::get<std::vector<payroll_outputs::PaySlip>>(slips),
-                                 host::pageFont());
-}
+void w_gz_payroll_export::previewSlips() { showSlips(&SlipPrintLibrary::preview); }
 
-void w_gz_payroll_export::printSlips() {
+void w_gz_payroll_export::printSlips() { showSlips(&SlipPrintLibrary::print); }
+
+void w_gz_payroll_export::showSlips(SlipPrintLibrary::Show SlipPrintLibrary::*way) {
+    const SlipPrintLibrary* printing = printing_();
+    if (printing == nullptr) {
+        host::messageBox(host::promptTitle(),
+                         payroll_export_texts::printingMissing(slip_printing::fileName()),
+                         host::MessageIcon::Exclamation);
+        return;
+    }
     auto slips = payroll_outputs::readSlips(sqlca_, month_);
     if (const auto* refused = std::get_if<payroll::Outcome>(&slips)) {
         tell(*refused);
         return;
     }
-    payroll_export::printSlips(this, std::get<std::vector<payroll_outputs::PaySlip>>(slips),
-                               host::pageFont());
+    const auto& read = std::get<std::vector<payroll_outputs::PaySlip>>(slips);
+    const QFont font = host::pageFont();
+    // The preview and the printer get the pages the PDF has.
+    (printing->*way)(this,
+                     PrintPages{output_texts::slipsName(),
+                                [&read, &font](QPainter& painter, QPagedPaintDevice& device) {
+                                    payroll_outputs::SlipPages(read, font).paint(painter, device);
+                                }});
 }

@@ -9,6 +9,7 @@
 #include "payroll/month_ledger.h"
 #include "payroll/pay_month.h"
 #include "payroll_outputs/month_export.h"
+#include "windows/payroll_export/slip_printing.h"
 
 namespace host {
 class Transaction;
@@ -30,8 +31,13 @@ class uo_button_xp;
 class w_gz_payroll_export : public w_window {
     Q_OBJECT
 public:
+    // What gives the slips' printing when first asked for (the library,
+    // or nothing when it cannot be loaded).
+    using PrintingLoader = const SlipPrintLibrary* (*)();
+
     w_gz_payroll_export(host::Transaction& sqlca, const payroll::PayMonth& month,
-                        QWidget* parent = nullptr);
+                        QWidget* parent = nullptr,
+                        PrintingLoader printing = slip_printing::library);
     ~w_gz_payroll_export() override;
 
     void setKind(payroll_outputs::OutputKind kind);
@@ -50,6 +56,7 @@ public:
     void printSlips();
 
 private:
+    void showSlips(SlipPrintLibrary::Show SlipPrintLibrary::*way);
     QWidget* createChoices();
     QWidget* createColumns();
     QWidget* createButtons();
@@ -60,6 +67,7 @@ private:
 
     host::Transaction& sqlca_;
     payroll::PayMonth month_;
+    PrintingLoader printing_;
     QString template_;
     QRadioButton* rb_withholding = nullptr;
     QRadioButton* rb_slips = nullptr;

@@ -15,6 +15,7 @@
 #include "tests/app/startup/charts_loading.h"
 #include "tests/app/startup/launcher_stand_in.h"
 #include "tests/app/startup/private_display.h"
+#include "tests/payroll/payroll_fixture.h"
 #include "tests/support/core/odbc_sandbox.h"
 
 namespace {
@@ -286,6 +287,26 @@ TEST_F(Installed, ASubcommandWorksThroughTheLauncherWithoutADisplay) {
     EXPECT_TRUE(readFile(sandbox_.odbcIniPath())
                     .contains(QStringLiteral("Database=%1").arg(userDatabase()).toUtf8()));
     EXPECT_EQ(QDir(caller).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+}
+
+// Installed, the program reads a workbook with the xlsx reader beside
+// itself, in libexec (the build tree's is on no path it searches): the
+// import through the launcher saves the file's two employees.
+TEST_F(Installed, ImportsAWorkbookWithTheReaderBesideTheInstalledProgram) {
+    const payroll_test::Fixtures fixtures("refusals");
+    QProcess launcher;
+    QProcessEnvironment env = lumo_test::withoutDisplay();
+    env.insert(QStringLiteral("XDG_DATA_HOME"), dataHome());
+    launcher.setProcessEnvironment(env);
+    launcher.start(prefix() + QStringLiteral("/bin/lumo"),
+                   {QStringLiteral("payroll"), QStringLiteral("import"),
+                    fixtures.path(QStringLiteral("good.xlsx"))});
+    ASSERT_TRUE(launcher.waitForFinished(kGuardMs));
+    EXPECT_EQ(launcher.exitCode(), 0) << launcher.readAllStandardError().toStdString();
+    const QString out = QString::fromUtf8(launcher.readAllStandardOutput());
+    EXPECT_TRUE(out.contains(QStringLiteral("已导入 2 条"))) << out.toStdString();
+    EXPECT_TRUE(
+        QFileInfo::exists(prefix() + QStringLiteral("/libexec/lumo/liblumo_xlsx_sheet.so")));
 }
 
 // Installed, the program finds its charts' library beside itself, in

@@ -107,7 +107,11 @@ TEST_F(Package, NamesWhatTheProgramNeedsAndTheMachinesArchitecture) {
                                "fonts-arphic-uming | fonts-noto-cjk", "qt6-translations-l10n"}) {
         EXPECT_TRUE(depends.contains(QString::fromUtf8(needed))) << needed;
     }
-    for (const char* linked : {"libqt6widgets6", "libgmp10", "libodbcinst2"}) {
+    // The program's own links, and those of the libraries it loads late
+    // (Qt Charts, QuaZip, Qt Print Support), which the program itself no
+    // longer links.
+    for (const char* linked : {"libqt6widgets6", "libgmp10", "libodbcinst2", "libqt6charts6",
+                               "libquazip1-qt6-1", "libqt6printsupport6"}) {
         EXPECT_FALSE(depends
                          .filter(QRegularExpression(
                              QStringLiteral("^%1( |$)").arg(QString::fromUtf8(linked))))
@@ -191,6 +195,20 @@ TEST_F(Package, StartsFromTheUnpackedRootWithAHomeOfItsOwn) {
     if (!calculator.waitForFinished(kGuardMs)) {
         calculator.kill();
         calculator.waitForFinished(kGuardMs);
+    }
+}
+
+// The package holds the xlsx reader and the slips' printing beside its
+// program, stripped as the program is.
+TEST_F(Package, HoldsTheLibrariesItsProgramLoadsLateBesideIt) {
+    for (const char* name : {"liblumo_xlsx_sheet.so", "liblumo_slip_print.so"}) {
+        const QString library =
+            root() + QStringLiteral("/usr/libexec/lumo/") + QString::fromLatin1(name);
+        const Outcome file = run(QStringLiteral("file"), {QStringLiteral("--brief"), library});
+        EXPECT_TRUE(file.out.contains(QStringLiteral("ELF")))
+            << name << ": " << file.out.toStdString();
+        EXPECT_TRUE(file.out.contains(QStringLiteral(", stripped")))
+            << name << ": " << file.out.toStdString();
     }
 }
 

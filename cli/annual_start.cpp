@@ -53,16 +53,22 @@ std::optional<QString> notMaintained(const AnnualPlan& plan) {
 
 std::optional<QString> bonusNotMaintained(const AnnualPlan& plan) {
     const AnnualResult& result = plan.result();
-    const AnnualBasis& basis = plan.basis();
-    const bool store = basis.source == AnnualSource::Store;
     if (result.bonus && !result.bonus->separate.tax) {
-        const QString what =
-            store && !basis.rules.bonus.gaps.empty()
-                ? rule_texts::notMaintained(plan.book(), basis.rules.bonus.gaps.front())
-                : notMaintainedMessage(result.bonus->separate.bonus);
-        return annual_names::bonus() + u'：' + what;
+        if (std::optional<QString> missing = bonusRuleMissing(plan)) {
+            return missing;
+        }
+        return annual_names::bonus() + u'：' + notMaintainedMessage(result.bonus->separate.bonus);
     }
     return std::nullopt;
+}
+
+std::optional<QString> bonusRuleMissing(const AnnualPlan& plan) {
+    const AnnualBasis& basis = plan.basis();
+    if (basis.source != AnnualSource::Store || basis.rules.bonus.gaps.empty()) {
+        return std::nullopt;
+    }
+    return annual_names::bonus() + u'：' +
+           rule_texts::notMaintained(plan.book(), basis.rules.bonus.gaps.front());
 }
 
 QString basisLine(const AnnualPlan& plan) { return basisText(plan.book(), plan.basis()); }

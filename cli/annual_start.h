@@ -37,6 +37,9 @@ bool byTheRules(const AnnualPlan& plan);
 // the bonus; the bonus alone.
 std::optional<QString> notMaintained(const AnnualPlan& plan);
 std::optional<QString> bonusNotMaintained(const AnnualPlan& plan);
+// The bonus's rule the store lacks for the year, whatever the bonus; none
+// by the table.
+std::optional<QString> bonusRuleMissing(const AnnualPlan& plan);
 // Which rules the year was worked out by, as the line below the view's
 // fields says it.
 QString basisLine(const AnnualPlan& plan);

@@ -104,6 +104,9 @@ QString malformedDate(const QString& where, const QString& text) {
 QString malformedYearMonth(const QString& where, const QString& text) {
     return QStringLiteral("%1：月份应写作 YYYY-MM：%2").arg(where, text);
 }
+QString negativeAmount(const QString& where, const QString& text) {
+    return QStringLiteral("%1：金额不能为负数：%2").arg(where, text);
+}
 
 QString connectionFailed(const QString& dataSource) {
     return QStringLiteral("数据库连接失败：连不上数据源“%1”。请检查数据库文件和数据源的设置。")
@@ -173,15 +176,25 @@ QString wayOf(const QString& what) { return what + QStringLiteral("的计税方�
 QString lowerWay() { return QStringLiteral("较低的计税方式"); }
 QString waysDiffer() { return QStringLiteral("两种方式相差"); }
 
+QString bonusOperands() { return QStringLiteral("EXPR|--net EXPR"); }
 QString bonusSummary() {
-    return QStringLiteral("全年一次性奖金单独计税：税额、税后奖金和它所在或相邻的多发少得区间");
+    return QStringLiteral(
+        "全年一次性奖金单独计税：税额、税后奖金和它所在或相邻的多发少得区间；"
+        "或反推税后奖金所需的奖金");
 }
 QString bonusDetails() {
     return QStringLiteral(
         "奖金除以 12 在税率表中找税率，速算扣除数只减一次。多发少得区间：奖金比起点多一点，"
         "税后反而比起点少；到终点才回到起点的税后奖金。列出奖金所在的区间，不在区间内时列出最近的一"
-        "个。");
+        "个。给出 --net 时求出税后至少有这么多的最少奖金（精确到分）、它的税额和税后奖金；"
+        "多发少得区间内达不到时列出区间的起点、起点的税后奖金和终点。税率表达不到时退出码为 2。");
 }
+QString bonusNetHelp() { return QStringLiteral("想拿到的税后奖金：反推所需的奖金，代替 EXPR"); }
+QString bonusAndNet() { return QStringLiteral("EXPR（奖金）和 --net（税后奖金）只能给一个"); }
+QString bonusNorNet() {
+    return QStringLiteral("缺少 EXPR（奖金），或用 --net 给出想拿到的税后奖金");
+}
+QString wantedBonusNet() { return QStringLiteral("目标税后奖金"); }
 QString zoneStart() { return QStringLiteral("多发少得区间起点"); }
 QString zoneEnd() { return QStringLiteral("多发少得区间终点"); }
 QString zoneEndless() { return QStringLiteral("（税率表内没有终点）"); }

@@ -49,6 +49,7 @@ QString wholeNumberOutOfRange(const QString& where, const QString& text, int hig
 QString malformedYear(const QString& where, const QString& text);
 QString malformedDate(const QString& where, const QString& text);
 QString malformedYearMonth(const QString& where, const QString& text);
+QString negativeAmount(const QString& where, const QString& text);
 
 // The database.
 QString connectionFailed(const QString& dataSource);
@@ -88,8 +89,13 @@ QString lowerWay();                      // 较低的计税方式
 QString waysDiffer();                    // 两种方式相差
 
 // lumo bonus
+QString bonusOperands();  // EXPR|--net EXPR
 QString bonusSummary();
 QString bonusDetails();
+QString bonusNetHelp();
+QString bonusAndNet();
+QString bonusNorNet();
+QString wantedBonusNet();  // 目标税后奖金
 QString zoneStart();
 QString zoneEnd();
 QString zoneEndless();

@@ -71,10 +71,6 @@ QString badMonths(const QString& where, const QString& text) {
     return QStringLiteral("%1：月份应写作 M 或 M-N（1 到 12）：%2").arg(where, text);
 }
 
-QString negativeAmount(const QString& where, const QString& text) {
-    return QStringLiteral("%1：金额不能为负数：%2").arg(where, text);
-}
-
 QString changesHeading() { return QStringLiteral("个税变化："); }
 QString notesHeading() { return QStringLiteral("说明："); }
 QString note(const QString& line) { return QStringLiteral("注意：") + line; }

@@ -44,7 +44,6 @@ QString badShare(const QString& where, const QString& text);
 QString badTier(const QString& where, const QString& text);
 QString badElderly(const QString& where, const QString& text);
 QString badMonths(const QString& where, const QString& text);
-QString negativeAmount(const QString& where, const QString& text);
 
 // What the output adds.
 QString changesHeading();           // 个税变化：

@@ -70,6 +70,14 @@ Parsed<tax::Decimal> expressionValue(const QString& where, const QString& text) 
     return std::move(*value.value);
 }
 
+Parsed<tax::Decimal> amountValue(const QString& where, const QString& text) {
+    Parsed<tax::Decimal> amount = expressionValue(where, text);
+    if (amount && amount->sign() < 0) {
+        return inputRefusal(texts::negativeAmount(where, text));
+    }
+    return amount;
+}
+
 Parsed<MonthlyValues> monthlyValues(const QString& where, const QStringList& texts) {
     MonthlyValues values;
     for (const QString& text : texts) {

@@ -23,6 +23,8 @@ QString expressionText(const QString& text);
 // An expression's value, by the calculator's evaluator; a blank text is
 // refused (where: the option or operand, as the message names it).
 Parsed<tax::Decimal> expressionValue(const QString& where, const QString& text);
+// The same for an amount that cannot be below 0 (a net wanted, a total).
+Parsed<tax::Decimal> amountValue(const QString& where, const QString& text);
 
 // The values of a monthly option (--income and its kind), each an
 // expression that evaluates: one without a month for every month, and

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // lumo bonus EXPR: the annual bonus taken alone, and the dead zone it lies
-// in or next to.
+// in or next to; lumo bonus --net EXPR: the bonus for an after-tax bonus.
 #include <array>
 #include <vector>
 
@@ -11,6 +11,7 @@
 #include "calculation/record_entry.h"
 #include "cli/annual_start.h"
 #include "cli/cli_texts.h"
+#include "cli/commands/bonus_net.h"
 #include "cli/commands/commands.h"
 #include "cli/console.h"
 #include "cli/report.h"
@@ -24,7 +25,10 @@ namespace {
 namespace texts = cli_texts;
 namespace names = annual_names;
 
-constexpr std::array kOptions{kYearOption};
+constexpr std::array kOptions{
+    OptionSpec{"net", OptionKind::Value, texts::expressionOperand, texts::bonusNetHelp},
+    kYearOption,
+};
 
 enum class Place { Inside, Below, Above };
 
@@ -93,6 +97,16 @@ Table bonusTable(const tax::BonusTax& taxed, const std::vector<tax::BonusDeadZon
 }
 
 int runBonus(const Invocation& invocation, CommandContext& context) {
+    const std::optional<QString> net = invocation.value("net");
+    if (net && !invocation.operands.isEmpty()) {
+        return context.refuse(inputRefusal(texts::bonusAndNet(), true));
+    }
+    if (net) {
+        return bonusForNet(*net, invocation, context);
+    }
+    if (invocation.operands.isEmpty()) {
+        return context.refuse(inputRefusal(texts::bonusNorNet(), true));
+    }
     const Parsed<tax::Decimal> bonus =
         expressionValue(texts::expressionOperand(), invocation.operands.front());
     if (!bonus) {
@@ -120,11 +134,10 @@ int runBonus(const Invocation& invocation, CommandContext& context) {
 
 extern const CommandSpec bonusCommand{
     .name = "bonus",
-    .operands = texts::expressionOperand,
+    .operands = texts::bonusOperands,
     .summary = texts::bonusSummary,
     .details = texts::bonusDetails,
     .options = kOptions,
-    .minOperands = 1,
     .joinsOperands = true,
     .run = runBonus,
 };

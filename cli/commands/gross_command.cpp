@@ -33,12 +33,9 @@ std::optional<Refusal> askNet(AnnualPlan& plan, const Invocation& invocation) {
     if (!net) {
         return inputRefusal(cli_texts::missingOption(QStringLiteral("--net")), true);
     }
-    const Parsed<tax::Decimal> wanted = expressionValue(QStringLiteral("--net"), *net);
+    const Parsed<tax::Decimal> wanted = amountValue(QStringLiteral("--net"), *net);
     if (!wanted) {
         return wanted.refusal();
-    }
-    if (wanted->sign() < 0) {
-        return inputRefusal(texts::negativeAmount(QStringLiteral("--net"), *net));
     }
     std::optional<int> month;
     if (const std::optional<QString> given = invocation.value("month")) {

@@ -37,11 +37,7 @@ Parsed<tax::Decimal> amountOf(const Invocation& invocation, std::string_view nam
     if (!text) {
         return inputRefusal(cli_texts::missingOption(where), true);
     }
-    Parsed<tax::Decimal> amount = expressionValue(where, *text);
-    if (amount && amount->sign() < 0) {
-        return inputRefusal(texts::negativeAmount(where, *text));
-    }
-    return amount;
+    return amountValue(where, *text);
 }
 
 Table splitTable(const tax::BestSplit& split) {

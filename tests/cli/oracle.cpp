@@ -176,12 +176,16 @@ mpq_class annualTax(const std::array<MonthInput, 12>& months) {
     return fen(cumulativeYear(months).back().cumulativeTax);
 }
 
-mpq_class bonusTax(const mpq_class& bonus) {
+mpq_class bonusTax(const mpq_class& bonus) { return *bonusTax(monthlyScale(), bonus); }
+
+std::optional<mpq_class> bonusTax(const std::vector<Bracket>& scale, const mpq_class& bonus) {
     if (sgn(bonus) <= 0) {
-        return 0;
+        return mpq_class(0);
     }
-    const std::vector<Bracket> scale = monthlyScale();
     const Bracket* b = holding(scale, bonus / 12);
+    if (b == nullptr) {
+        return std::nullopt;
+    }
     return fen(bonus * b->rate - b->deduction);
 }
 

@@ -64,6 +64,8 @@ std::vector<MonthFigures> eachMonth(const std::array<MonthInput, 12>& months,
 // The annual bonus taken alone: bonus / 12 finds the monthly bracket, its
 // deduction once, to the fen.
 mpq_class bonusTax(const mpq_class& bonus);
+// The same by another scale; none where no bracket holds bonus / 12.
+std::optional<mpq_class> bonusTax(const std::vector<Bracket>& scale, const mpq_class& bonus);
 struct DeadZone {
     mpq_class start;
     mpq_class end;  // the first fen past the start that leaves as much as the start

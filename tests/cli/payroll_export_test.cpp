@@ -153,6 +153,7 @@ struct Refused {
     QStringList options;
     int status;
     const char* told;
+    bool withoutDatabase = false;  // the data source's file moved away meanwhile
 };
 
 TEST_F(PayrollExport, RefusesOnStandardErrorWithItsExitCodeAndWritesNothing) {
@@ -181,9 +182,18 @@ TEST_F(PayrollExport, RefusesOnStandardErrorWithItsExitCodeAndWritesNothing) {
          "--xlsx"},
         {"a file there", {format, QStringLiteral("bank"), o, kept}, 1, "--replace"},
         {"no folder", {format, QStringLiteral("bank"), o, nowhere}, 1, "missing"},
+        {"no database", {format, QStringLiteral("bank"), o, fresh}, 2, "数据库连接失败", true},
     };
+    const QString database = sandbox_.sandbox().databasePath();
+    const QString away = database + QStringLiteral(".away");
     for (const Refused& refused : cases) {
+        if (refused.withoutDatabase) {
+            ASSERT_TRUE(QFile::rename(database, away));
+        }
         const CommandRun result = exported(refused.options);
+        if (refused.withoutDatabase) {
+            ASSERT_TRUE(QFile::rename(away, database)) << "the start made a database of its own";
+        }
         EXPECT_EQ(result.status, refused.status) << refused.why << ": " << result.err.toStdString();
         EXPECT_TRUE(result.err.contains(QString::fromUtf8(refused.told)))
             << refused.why << ": " << result.err.toStdString();

@@ -320,7 +320,8 @@ TEST(YearForPeople, TheBasisTheMonthsThenTheSummaryAndWhatTheTableLacks) {
 
 // A year the store lacks a month's rules for is not worked out: the rule
 // and its date are told, as the view tells them (the store begins with
-// 2011-09-01), and a bonus after its rule ended likewise.
+// 2011-09-01), and a bonus, or the bonus for a net, after its rule ended
+// likewise.
 TEST(YearForPeople, AYearWithoutItsRulesEndsWithExitCodeTwo) {
     const lumo_test::CommandSandbox sandbox;
     const struct {
@@ -332,6 +333,9 @@ TEST(YearForPeople, AYearWithoutItsRulesEndsWithExitCodeTwo) {
          "1月：2011-01-01 的"},
         {{QStringLiteral("bonus"), QStringLiteral("36000"), QStringLiteral("--year"),
           QStringLiteral("2028")},
+         "全年一次性奖金：2028-12-01 的"},
+        {{QStringLiteral("bonus"), QStringLiteral("--net"), QStringLiteral("36000"),
+          QStringLiteral("--year"), QStringLiteral("2028")},
          "全年一次性奖金：2028-12-01 的"},
     };
     for (const auto& c : cases) {

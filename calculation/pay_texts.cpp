@@ -315,9 +315,12 @@ QString splitAdvice(const tax::BestSplit& split) {
 
 QString bonusForNet(const tax::BonusForNet& found, const tax::Decimal& wanted) {
     if (!found.bonus) {
+        // Without a bracket at all there is no most to name.
+        if (!found.nearestBonus || !found.nearestAfterTax) {
+            return QStringLiteral("税后奖金 %1超出税率表的范围。").arg(yuan(wanted));
+        }
         return QStringLiteral("税后奖金 %1超出税率表的范围：奖金 %2时税后最多 %3。")
-            .arg(yuan(wanted), found.nearestBonus ? yuan(*found.nearestBonus) : QString(),
-                 found.nearestAfterTax ? yuan(*found.nearestAfterTax) : QString());
+            .arg(yuan(wanted), yuan(*found.nearestBonus), yuan(*found.nearestAfterTax));
     }
     QString said = QStringLiteral("税后奖金 %1：最少需发 %2（税后 %3）")
                        .arg(yuan(wanted), yuan(*found.bonus), yuan(*found.afterTax));

@@ -15,6 +15,7 @@
 
 #include "cli/commands/commands.h"
 #include "cli/commands/payroll_export.h"
+#include "cli/commands/payroll_outcome.h"
 #include "cli/console.h"
 #include "cli/report.h"
 #include "host/core/transaction.h"
@@ -26,8 +27,6 @@
 
 namespace cli {
 namespace {
-
-using Kind = payroll::Outcome::Kind;
 
 QString operands() { return QStringLiteral("操作 文件|YYYY-MM"); }
 QString summary() {
@@ -100,22 +99,6 @@ payroll::Progress terminalProgress(const char* what) {
     };
 }
 
-int told(const payroll::Outcome& outcome, const QString& done, CommandContext& context) {
-    switch (outcome.kind) {
-        case Kind::Done:
-            context.console.print(done + u'\n');
-            return kExitDone;
-        case Kind::NotMaintained:
-        case Kind::Failed:
-            return context.refuse(dataRefusal(outcome.message));
-        case Kind::Refused:
-        case Kind::NeedsConfirmation:
-        case Kind::Held:
-            break;
-    }
-    return context.refuse(inputRefusal(outcome.message));
-}
-
 Parsed<payroll::PayMonth> monthOf(const QString& where, const QString& text) {
     const std::optional<payroll::PayMonth> month = payroll::PayMonth::parse(text.trimmed());
     if (!month) {
@@ -142,7 +125,7 @@ int importFile(const Invocation& invocation, CommandContext& context) {
         done += QStringLiteral("\n未识别的列（未导入）：") +
                 result.ignoredHeaders.join(QStringLiteral("、"));
     }
-    return told(result.outcome, done, context);
+    return toldOutcome(result.outcome, done, context);
 }
 
 int showMonth(const payroll::PayMonth& month, const Invocation& invocation,
@@ -185,18 +168,18 @@ int runPayroll(const Invocation& invocation, CommandContext& context) {
         const rules::StoredRules stored = rules::readRules(sqlca);
         const payroll::Outcome outcome = payroll::runMonth(
             sqlca, stored.book, *month, payroll::computerName(), terminalProgress("计算"));
-        return told(outcome, ran(name, outcome.rows), context);
+        return toldOutcome(outcome, ran(name, outcome.rows), context);
     }
     if (action == QLatin1String("close")) {
-        return told(payroll::closeMonth(sqlca, *month, payroll::computerName()), closed(name),
-                    context);
+        return toldOutcome(payroll::closeMonth(sqlca, *month, payroll::computerName()),
+                           closed(name), context);
     }
     if (action == QLatin1String("reopen")) {
         if (!invocation.has("yes")) {
             return context.refuse(inputRefusal(needsYes(name)));
         }
-        return told(payroll::reopenMonth(sqlca, *month, payroll::computerName()), reopened(name),
-                    context);
+        return toldOutcome(payroll::reopenMonth(sqlca, *month, payroll::computerName()),
+                           reopened(name), context);
     }
     if (action == QLatin1String("show")) {
         return showMonth(*month, invocation, context);

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <array>
 
+#include "cli/commands/payroll_outcome.h"
 #include "cli/console.h"
 #include "host/gui/fonts.h"
 #include "payroll/month_ledger.h"
@@ -97,26 +98,6 @@ Parsed<OutputKind> kindOf(const Invocation& invocation) {
 
 QString absolute(const QString& path) { return QDir::current().absoluteFilePath(path); }
 
-int told(const payroll::Outcome& outcome, CommandContext& context, const QString& note = {}) {
-    switch (outcome.kind) {
-        case Kind::Done:
-            context.console.print(outcome.message + u'\n' +
-                                  (note.isEmpty() ? QString() : note + u'\n'));
-            return kExitDone;
-        case Kind::NotMaintained:
-        case Kind::Failed:
-            return context.refuse(dataRefusal(outcome.message));
-        case Kind::Refused:
-        case Kind::NeedsConfirmation:
-        case Kind::Held:
-            break;
-    }
-    if (outcome.message.isEmpty()) {
-        return kExitInput;  // a target refused: already told on standard error
-    }
-    return context.refuse(inputRefusal(outcome.message));
-}
-
 int exportEach(const payroll::PayMonth& month, const QString& folder, bool replace,
                CommandContext& context) {
     int existing = 0;
@@ -128,7 +109,7 @@ int exportEach(const payroll::PayMonth& month, const QString& folder, bool repla
     if (outcome.kind == Kind::Refused && outcome.message.isEmpty() && existing > 0) {
         return context.refuse(inputRefusal(filesExist(existing)));
     }
-    return told(outcome, context);
+    return toldOutcome(outcome, outcome.message, context);
 }
 
 }  // namespace
@@ -178,14 +159,20 @@ int exportMonth(const payroll::PayMonth& month, const Invocation& invocation,
         return context.refuse(inputRefusal(fileExists(path)));
     }
     if (slipsPdf) {
-        return told(payroll_outputs::exportSlipsPdf(*context.sqlca, month, path, host::pageFont()),
-                    context);
+        const payroll::Outcome outcome =
+            payroll_outputs::exportSlipsPdf(*context.sqlca, month, path, host::pageFont());
+        return toldOutcome(outcome, outcome.message, context);
     }
     const QString chosen = templatePath ? absolute(*templatePath) : QString();
     const bool unchecked = *kind == OutputKind::Withholding && chosen.isEmpty();
-    return told(
-        payroll_outputs::exportMonthFile(*context.sqlca, month, *kind, *format, path, chosen),
-        context, unchecked ? output_texts::uncheckedColumnsWarning() : QString());
+    const payroll::Outcome outcome =
+        payroll_outputs::exportMonthFile(*context.sqlca, month, *kind, *format, path, chosen);
+    // The file's columns not yet checked against the client's template: said beside what was
+    // written.
+    return toldOutcome(outcome,
+                       unchecked ? outcome.message + u'\n' + output_texts::uncheckedColumnsWarning()
+                                 : outcome.message,
+                       context);
 }
 
 }  // namespace cli
